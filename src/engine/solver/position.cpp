@@ -1,6 +1,7 @@
 #include "solver/position.h"
 
 #include "game/rule_index.h"
+#include "rules/move_codes.h"
 #include "play/table_hash.h"
 #include "shell/main_game.h"
 
@@ -52,10 +53,14 @@ void Position::restore(TMainGame& game) const {
 std::uint64_t PositionKey(const TMainGame& game) {
   const ProgramState& state = game.state();
   std::uint64_t key = TableHash(game.piles(), game.cards());
-  key = Mix(key, state.word(word::PassCounter));
+  // With unlimited passes through the stock, the passes made so far change
+  // nothing that is still to come.
+  if (game.rules()[rule::DealsInAll] != kUnlimited) {
+    key = Mix(key, state.word(word::PassCounter));
+    key = Mix(key, state.counters[counter::DealCount]);
+  }
   key = Mix(key, state.word(word::StartPhase));
   key = Mix(key, state.word(word::MemoryMisses));
-  key = Mix(key, state.counters[counter::DealCount]);
   for (int i = 0; i < kDealtBaseRanks; ++i) key = Mix(key, game.rules()[rule::FoundationBaseRank + i]);
   for (int i = 0; i < kDealtFillRules; ++i) key = Mix(key, game.rules()[rule::TableauFill + i]);
   return key;
