@@ -2,6 +2,7 @@
 
 #include "game/rule_index.h"
 #include "rules/move_codes.h"
+#include "families/game_family.h"
 #include "play/table_hash.h"
 #include "shell/main_game.h"
 
@@ -16,6 +17,16 @@ constexpr std::uint64_t kCounterStep = 0xd6e8feb86659fd93ULL;
 std::uint64_t Mix(std::uint64_t h, std::int64_t value) {
   h ^= static_cast<std::uint64_t>(value) + kCounterStep + (h << 6) + (h >> 2);
   return h * 0x9e3779b97f4a7c15ULL;
+}
+
+constexpr int kPlainFamily = 0;
+
+// The families' games send the cards that leave play to the third stock
+// slot, the discard pile: those that discard a taken card, and those that
+// deal it no cards of its own.
+bool DiscardPileIn(const TMainGame& game) {
+  return game.family().facts().discardsTakenCard ||
+         (game.rules()[rule::Family] != kPlainFamily && game.rules()[rule::ThirdSlotCards] == 0);
 }
 
 }  // namespace
@@ -52,7 +63,8 @@ void Position::restore(TMainGame& game) const {
 
 std::uint64_t PositionKey(const TMainGame& game) {
   const ProgramState& state = game.state();
-  std::uint64_t key = TableHash(game.piles(), game.cards());
+  std::uint64_t key = DiscardPileIn(game) ? TableHash(game.piles(), game.cards(), kThirdStockSlot)
+                                          : TableHash(game.piles(), game.cards());
   // With unlimited passes through the stock, the passes made so far change
   // nothing that is still to come.
   if (game.rules()[rule::DealsInAll] != kUnlimited) {

@@ -25,8 +25,10 @@ int PlayedOut(const TMainGame& game) {
   int cards = 0;
   const int first = HoldsSelection(game.rules()) ? 1 : 0;  // foundation 1 holds the selection there
   for (int k = first; k < kFoundations; ++k) cards += static_cast<int>(game.piles().pile({PileGroup::Foundations, k}).size());
-  // The third stock slot is the discard pile, unless the game deals cards to it to play.
-  if (game.rules()[rule::ThirdSlotCards] == 0) cards += static_cast<int>(game.piles().pile(kThirdStockSlot).size());
+  // The third stock slot is the discard pile, in the games that discard and
+  // wherever the deal leaves it for the cards that leave play.
+  if (game.family().facts().discardsTakenCard || game.rules()[rule::ThirdSlotCards] == 0)
+    cards += static_cast<int>(game.piles().pile(kThirdStockSlot).size());
   return cards;
 }
 
