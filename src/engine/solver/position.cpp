@@ -29,14 +29,24 @@ bool DiscardPileIn(const TMainGame& game) {
          (game.rules()[rule::Family] != kPlainFamily && game.rules()[rule::ThirdSlotCards] == 0);
 }
 
+// The piles in the order of a snapshot, looked up once.
+constexpr std::array<PileRef, kSnapshotPiles> SnapshotOrder() {
+  std::array<PileRef, kSnapshotPiles> order{};
+  std::size_t slot = 0;
+  for (PileGroup group : {PileGroup::Stock, PileGroup::Foundations, PileGroup::Tableau, PileGroup::Reserves})
+    for (int i = 0; i < GroupSize(group); ++i) order[slot++] = PileRef{group, i};
+  return order;
+}
+constexpr std::array<PileRef, kSnapshotPiles> kSnapshotOrder = SnapshotOrder();
+
 }  // namespace
 
 Position Position::Of(const TMainGame& game) {
   Position position;
   position.codes_.reserve(kLastCard + 1);
-  for (int slot = 0; slot < kSnapshotPiles; ++slot) {
-    const Pile& pile = game.piles().pile(SnapshotPile(slot));
-    position.lengths_[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(pile.size());
+  for (std::size_t slot = 0; slot < kSnapshotOrder.size(); ++slot) {
+    const Pile& pile = game.piles().pile(kSnapshotOrder[slot]);
+    position.lengths_[slot] = static_cast<std::uint16_t>(pile.size());
     for (CardId card : pile)
       position.codes_.push_back(card < 1 ? 0 : static_cast<CardCode>(card * 2 + (game.cards().isFaceUp(card) ? 1 : 0)));
   }
@@ -47,10 +57,10 @@ Position Position::Of(const TMainGame& game) {
 
 void Position::restore(TMainGame& game) const {
   auto code = codes_.begin();
-  for (int slot = 0; slot < kSnapshotPiles; ++slot) {
-    Pile& pile = game.piles().pile(SnapshotPile(slot));
+  for (std::size_t slot = 0; slot < kSnapshotOrder.size(); ++slot) {
+    Pile& pile = game.piles().pile(kSnapshotOrder[slot]);
     pile.clear();
-    for (int n = lengths_[static_cast<std::size_t>(slot)]; n > 0; --n, ++code) {
+    for (int n = lengths_[slot]; n > 0; --n, ++code) {
       const CardId card = *code / 2;
       pile.push_back(card);
       if (card != kNoCard) game.cards().setFace(card, (*code & 1) != 0 ? Face::Up : Face::Down);
