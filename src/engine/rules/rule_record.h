@@ -23,6 +23,8 @@ class RuleRecord {
 
   const std::array<std::int16_t, kRuleCount>& values() const { return values_; }
 
+  friend bool operator==(const RuleRecord&, const RuleRecord&) = default;
+
  private:
   static constexpr int kFillFirst = 132, kFillCount = 40;
   static constexpr int kBaseFirst = 52, kBaseCount = 16;

@@ -41,17 +41,20 @@ constexpr std::array<PileRef, kSnapshotPiles> kSnapshotOrder = SnapshotOrder();
 
 }  // namespace
 
-Position Position::Of(const TMainGame& game) {
+Position Position::Of(const TMainGame& game) { return Of(game, Position{}); }
+
+Position Position::Of(const TMainGame& game, const Position& near) {
   Position position;
   position.codes_.reserve(kLastCard + 1);
   for (std::size_t slot = 0; slot < kSnapshotOrder.size(); ++slot) {
     const Pile& pile = game.piles().pile(kSnapshotOrder[slot]);
-    position.lengths_[slot] = static_cast<std::uint16_t>(pile.size());
+    position.lengths_[slot] = static_cast<std::uint8_t>(pile.size());
     for (CardId card : pile)
       position.codes_.push_back(card < 1 ? 0 : static_cast<CardCode>(card * 2 + (game.cards().isFaceUp(card) ? 1 : 0)));
   }
   position.state_ = game.state();
-  position.rules_ = game.rules();
+  position.rules_ = near.rules_ && *near.rules_ == game.rules() ? near.rules_
+                                                                  : std::make_shared<const RuleRecord>(game.rules());
   return position;
 }
 
@@ -67,7 +70,7 @@ void Position::restore(TMainGame& game) const {
     }
   }
   game.state() = state_;
-  game.rules() = rules_;
+  game.rules() = *rules_;
   game.history().clear();
 }
 

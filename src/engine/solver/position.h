@@ -6,6 +6,7 @@
 // (the clock, the score, the last press).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "history/card_state.h"
@@ -19,18 +20,21 @@ class TMainGame;
 class Position {
  public:
   static Position Of(const TMainGame& game);
+  // The same, sharing `near`'s copy of the rules when they are still the
+  // same: positions kept by the thousand hold one copy between them.
+  static Position Of(const TMainGame& game, const Position& near);
   // The game's table, counters and rules as they were captured. The game's
   // undo history is not part of a position: it is left empty.
   void restore(TMainGame& game) const;
 
  private:
   // A card and its face: id * 2, plus 1 when face up; 0 a gap.
-  using CardCode = std::uint16_t;
+  using CardCode = std::uint8_t;
 
   std::vector<CardCode> codes_;
-  std::array<std::uint16_t, kSnapshotPiles> lengths_{};
+  std::array<std::uint8_t, kSnapshotPiles> lengths_{};  // no pile holds more than the 108 cards
   ProgramState state_;
-  RuleRecord rules_;
+  std::shared_ptr<const RuleRecord> rules_;
 };
 
 // The key of the game's position: the table, the passes and deals through

@@ -1,5 +1,6 @@
 #include "solver/position_value.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "families/game_family.h"
@@ -14,7 +15,8 @@ constexpr int kFaceDownCard = -6;
 constexpr int kEmptyTableauPile = 4;
 constexpr int kEmptyReserve = 2;
 constexpr int kCardInOrder = 2;  // a tableau card a rank from the card below it
-constexpr int kCardOnLower = -1;  // a tableau card above a lower card it blocks
+constexpr int kCardOnLower = -1;  // a tableau card right above a lower card it blocks
+constexpr int kCardAboveLower = -3;  // a tableau card anywhere above a lower one: it must move first
 
 int InUse(const TMainGame& game, int countRule, int groupSize) {
   const int count = game.rules()[countRule];
@@ -37,7 +39,10 @@ int TableauValue(const TMainGame& game) {
   for (int i = 0; i < InUse(game, rule::TableauPiles, kTableauPiles); ++i) {
     const Pile& pile = game.piles().pile({PileGroup::Tableau, i});
     if (pile.empty()) value += kEmptyTableauPile;
+    int lowest = kRanks + 1;  // the lowest rank below the card
     for (std::size_t n = 0; n < pile.size(); ++n) {
+      if (CardRank(pile[n]) > lowest) value += kCardAboveLower;
+      lowest = std::min(lowest, CardRank(pile[n]));
       if (game.cards().isFaceDown(pile[n])) {
         value += kFaceDownCard;
         continue;

@@ -1,8 +1,9 @@
 #pragma once
 // How promising a position looks to the solver, to try the best first: cards
 // gone to the foundations or discarded count most, then cards turned face
-// up, piles and cells left empty, and cards that lie in order on the card
-// below them. A guide only: the search stays complete whatever it says.
+// up, piles and cells left empty, cards that lie in order on the card below
+// them, and against it cards that lie above a lower card of their pile. A
+// guide only: the searches stay complete whatever it says.
 namespace velmora {
 
 class TMainGame;
