@@ -38,6 +38,14 @@ bool MoveRules::emptyPileAccepts(CardId card, int emptyRule, int baseRank) const
   }
 }
 
+// A rank takes the cards of that rank; the letter codes, all beyond the
+// ranks, ask more than the rank and are left to the whole test.
+CardSet MoveRules::emptyPileMayReceive(int emptyRule, int baseRank) const {
+  if (emptyRule == fill::AnyCard || baseRank == base_rank::Any) return card_sets::kAll;
+  if (emptyRule == fill::Nothing) return {};
+  return emptyRule >= 1 && emptyRule <= kRanks ? card_sets::OfRank(emptyRule) : card_sets::kAll;
+}
+
 // The foundations that share a letter code start with as many cards of one
 // colour as of the other: neither colour may reach more than half of them,
 // rounded down, so an odd foundation out is never started by either colour.

@@ -13,6 +13,7 @@
 #include "cards/card_table.h"
 #include "families/game_family.h"
 #include "moves/card_places.h"
+#include "moves/card_set.h"
 #include "piles/pile_store.h"
 #include "rules/rule_record.h"
 #include "shell/game_ui.h"
@@ -83,6 +84,10 @@ class MoveRules {
   bool canPlace(CardId card, PileRef pile) const;
   // The same for a unit already looked up: what a search over many piles asks.
   bool canPlace(const MovingUnit& unit, PileRef pile) const;
+  // The cards that may head a unit put on the pile: every card canPlace
+  // accepts there, and perhaps a few it refuses. A search over many piles
+  // asks canPlace only for these.
+  CardSet mayReceive(PileRef pile) const;
   bool canBuildOnFoundation(int k, CardId card) const;
   bool canBuildOnTableau(int i, CardId card) const;
   bool canBuildOnReserve(int n, CardId card) const;  // n 1-based, as reserves are numbered in the rules
@@ -125,6 +130,14 @@ class MoveRules {
   bool tableauAccepts(int i, const MovingUnit& unit) const;
   bool reserveAccepts(int n, const MovingUnit& unit) const;
   bool sizeAllowed(const MovingUnit& unit, bool toEmptyPile) const;
+  bool foundationFull(int k, int code, int held) const;
+  bool tableauShut(int i) const;
+
+  CardSet foundationMayReceive(int k) const;
+  CardSet tableauMayReceive(int i) const;
+  CardSet reserveMayReceive(int j) const;
+  CardSet buildingMayReceive(int code, CardId top, int emptyRule, int baseRank) const;
+  CardSet emptyPileMayReceive(int emptyRule, int baseRank) const;
 
   bool wastePriorityRefuses(const BuildCase& test) const;
   bool wastePriorityDecidesTableau(const BuildCase& test, bool& verdict) const;

@@ -1,0 +1,94 @@
+// What each building pile may receive at most: the cards that could head a
+// unit put on it, read from its top card and its rules in a few steps. A
+// search over many piles asks the whole placing test only for these cards.
+// A code without a reading of its own here lets every card through to the
+// whole test, so the sets are never smaller than what the test accepts.
+#include "game/rule_index.h"
+#include "moves/move_rules.h"
+#include "moves/rank_steps.h"
+#include "rules/building_codes.h"
+
+namespace velmora {
+namespace {
+
+using namespace card_sets;
+
+constexpr bool IsStandardCode(int code) {
+  using namespace building_code;
+  return code == InSuit || code == InColour || code == AnySuit || code == AlternateColours;
+}
+
+// The cards whose suit or colour a standard code lets onto the top card.
+CardSet SuitsOnto(int code, CardId top) {
+  using namespace building_code;
+  const bool coloured = IsNormalCard(top);
+  switch (code) {
+    case InSuit: return OfSuit(CardSuit(top));
+    case InColour: return !coloured ? CardSet{} : IsRed(top) ? kRed : kBlack;
+    case AlternateColours: return !coloured ? CardSet{} : IsRed(top) ? kBlack : kRed;
+    default: return kAll;
+  }
+}
+
+// One rank up or down from the top card, a King and an Ace adjoining: every
+// rank the direction test may take, whatever direction, wrap and base rank say.
+CardSet NeighbourRanks(CardId top) {
+  const int rank = CardRank(top);
+  if (rank < 1 || rank > kRanks) return {};
+  return OfRank(RankAbove(rank)) | OfRank(RankBelow(rank));
+}
+
+}  // namespace
+
+CardSet MoveRules::mayReceive(PileRef pile) const {
+  switch (pile.group) {
+    case PileGroup::Foundations: return pile.index >= 0 && pile.index < foundations_ ? foundationMayReceive(pile.index) : CardSet{};
+    case PileGroup::Tableau: return pile.index >= 0 && pile.index < tableau_ ? tableauMayReceive(pile.index) : CardSet{};
+    case PileGroup::Reserves: return pile.index >= 0 && pile.index < reserves_ ? reserveMayReceive(pile.index) : CardSet{};
+    case PileGroup::Stock: return {};
+  }
+  return {};
+}
+
+CardSet MoveRules::foundationMayReceive(int k) const {
+  using namespace building_code;
+  const PileRef ref{PileGroup::Foundations, k};
+  const int code = rule(rule::FoundationBuilding + k);
+  const int held = cardsIn(ref);
+  if (code == QueensOnly) return held == 0 ? OfRank(rank_step::Queen) : CardSet{};
+  if (code == BelowTableauTop) return kAll;
+  if (foundationFull(k, code, held)) return {};
+  const int base = rule(rule::FoundationBaseRank + k);
+  return buildingMayReceive(code, topOf(ref), base, base);
+}
+
+CardSet MoveRules::tableauMayReceive(int i) const {
+  if (tableauShut(i)) return {};
+  // While the waste holds a card, priorities 2 and 3 let the family place it where the code would refuse.
+  if ((wastePriority_ == 2 || wastePriority_ == 3) && !pile(kWaste).empty()) return kAll;
+  return buildingMayReceive(rule(rule::TableauBuilding + i), topOf({PileGroup::Tableau, i}),
+                            rule(rule::TableauFill + i), rule(rule::FoundationBaseRank));
+}
+
+CardSet MoveRules::reserveMayReceive(int j) const {
+  using namespace building_code;
+  const bool empty = pile({PileGroup::Reserves, j}).empty();
+  switch (rule(rule::ReserveAccepts + j)) {
+    case NoBuilding: return {};
+    case FewKings: return OfRank(rank_step::King);
+    case AlternatingAces: return OfRank(rank_step::Ace);
+    case WasteCardOnly: return CardSet::Of(topOf(kWaste));
+    case Anything: case FewSingles: return kAll;
+    default: return empty ? kAll : CardSet{};  // a free cell, or a code that fills only an empty reserve
+  }
+}
+
+// The building test on a top card (or an empty pile) by a standard code.
+CardSet MoveRules::buildingMayReceive(int code, CardId top, int emptyRule, int baseRank) const {
+  if (code == building_code::NoBuilding) return {};
+  if (!IsStandardCode(code)) return kAll;
+  if (top == kNoCard) return emptyPileMayReceive(emptyRule, baseRank);
+  return SuitsOnto(code, top) & NeighbourRanks(top);
+}
+
+}  // namespace velmora
