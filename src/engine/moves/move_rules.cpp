@@ -53,7 +53,7 @@ void MoveRules::refresh() {
 }
 
 MovingUnit MoveRules::unitOf(CardId card) const {
-  const CardPlace& place = places_.of(card);
+  const CardPlace place = places_.of(card);
   if (!place.onTable()) return MovingUnit{card, kNoCard, place, {}};
   const Pile& cards = *place.cards;
   return MovingUnit{card, cards.back(), place,

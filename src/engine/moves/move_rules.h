@@ -74,7 +74,7 @@ class MoveRules {
   const RuleRecord& rules() const { return rules_; }
   const PileStore& piles() const { return piles_; }
   int locationOf(CardId card) const { return places_.locationOf(card); }
-  const CardPlace& placeOf(CardId card) const { return places_.of(card); }
+  CardPlace placeOf(CardId card) const { return places_.of(card); }
   MovingUnit unitOf(CardId card) const;
   // The unit's card ids, bottom first; empty when the card lies nowhere.
   std::span<const CardId> unitCards(CardId card) const;
@@ -136,7 +136,7 @@ class MoveRules {
   CardSet foundationMayReceive(int k) const;
   CardSet tableauMayReceive(int i) const;
   CardSet reserveMayReceive(int j) const;
-  CardSet buildingMayReceive(int code, CardId top, int emptyRule, int baseRank) const;
+  CardSet buildingMayReceive(const BuildCase& test) const;
   CardSet emptyPileMayReceive(int emptyRule, int baseRank) const;
 
   bool wastePriorityRefuses(const BuildCase& test) const;

@@ -7,6 +7,7 @@
 #include "moves/move_rules.h"
 #include "moves/rank_steps.h"
 #include "rules/building_codes.h"
+#include "rules/move_codes.h"
 
 namespace velmora {
 namespace {
@@ -30,12 +31,17 @@ CardSet SuitsOnto(int code, CardId top) {
   }
 }
 
-// One rank up or down from the top card, a King and an Ace adjoining: every
-// rank the direction test may take, whatever direction, wrap and base rank say.
-CardSet NeighbourRanks(CardId top) {
+// The ranks the direction test may take on the top card: one up, one down,
+// or both (a King and an Ace adjoining), whatever the wrap and base rank say.
+// Wrap code 2 on a tableau pile takes a 2 on an Ace and a Queen on a King,
+// whatever the direction: it keeps both neighbours.
+CardSet NeighbourRanks(CardId top, int direction, bool aceAndKing) {
   const int rank = CardRank(top);
   if (rank < 1 || rank > kRanks) return {};
-  return OfRank(RankAbove(rank)) | OfRank(RankBelow(rank));
+  CardSet ranks;
+  if (aceAndKing || direction == direction::Up || direction == direction::UpOrDown) ranks |= OfRank(RankAbove(rank));
+  if (aceAndKing || direction == direction::Down || direction == direction::UpOrDown) ranks |= OfRank(RankBelow(rank));
+  return ranks;
 }
 
 }  // namespace
@@ -59,15 +65,25 @@ CardSet MoveRules::foundationMayReceive(int k) const {
   if (code == BelowTableauTop) return kAll;
   if (foundationFull(k, code, held)) return {};
   const int base = rule(rule::FoundationBaseRank + k);
-  return buildingMayReceive(code, topOf(ref), base, base);
+  return buildingMayReceive({.top = topOf(ref),
+                             .emptyRule = base,
+                             .pile = k,
+                             .toFoundation = true,
+                             .code = code,
+                             .direction = rule(rule::FoundationDirection + k),
+                             .baseRank = base});
 }
 
 CardSet MoveRules::tableauMayReceive(int i) const {
   if (tableauShut(i)) return {};
   // While the waste holds a card, priorities 2 and 3 let the family place it where the code would refuse.
   if ((wastePriority_ == 2 || wastePriority_ == 3) && !pile(kWaste).empty()) return kAll;
-  return buildingMayReceive(rule(rule::TableauBuilding + i), topOf({PileGroup::Tableau, i}),
-                            rule(rule::TableauFill + i), rule(rule::FoundationBaseRank));
+  return buildingMayReceive({.top = topOf({PileGroup::Tableau, i}),
+                             .emptyRule = rule(rule::TableauFill + i),
+                             .pile = i,
+                             .code = rule(rule::TableauBuilding + i),
+                             .direction = rule(rule::TableauDirection + i),
+                             .baseRank = rule(rule::FoundationBaseRank)});
 }
 
 CardSet MoveRules::reserveMayReceive(int j) const {
@@ -83,12 +99,14 @@ CardSet MoveRules::reserveMayReceive(int j) const {
   }
 }
 
-// The building test on a top card (or an empty pile) by a standard code.
-CardSet MoveRules::buildingMayReceive(int code, CardId top, int emptyRule, int baseRank) const {
-  if (code == building_code::NoBuilding) return {};
-  if (!IsStandardCode(code)) return kAll;
-  if (top == kNoCard) return emptyPileMayReceive(emptyRule, baseRank);
-  return SuitsOnto(code, top) & NeighbourRanks(top);
+// The building test of a standard code on a top card or an empty pile;
+// `test.card` is left out.
+CardSet MoveRules::buildingMayReceive(const BuildCase& test) const {
+  if (test.code == building_code::NoBuilding) return {};
+  if (!IsStandardCode(test.code)) return kAll;
+  if (test.top == kNoCard) return emptyPileMayReceive(test.emptyRule, test.baseRank);
+  const bool aceAndKing = !test.toFoundation && rule(rule::TableauWrap + test.pile) == wrap::AceAndKing;
+  return SuitsOnto(test.code, test.top) & NeighbourRanks(test.top, test.direction, aceAndKing);
 }
 
 }  // namespace velmora

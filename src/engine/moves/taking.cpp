@@ -31,7 +31,7 @@ TakeAnswer MoveRules::canTake(CardId card, std::string_view name) const {
 
 TakeAnswer MoveRules::canTake(CardId card, PileRef pile) const {
   if (card < 1) return TakeAnswer::Refused;
-  const CardPlace& place = places_.of(card);
+  const CardPlace place = places_.of(card);
   if (!place.onTable() || !(place.pile == pile)) return TakeAnswer::Refused;
   const auto verdict = [](bool taken) { return taken ? TakeAnswer::Take : TakeAnswer::Refused; };
   switch (pile.group) {
@@ -134,7 +134,7 @@ bool MoveRules::sizeAllowed(const MovingUnit& unit, bool toEmptyPile) const {
 // second half those after it. Reserves 1 to 4 need the reserves before them
 // empty, reserves 5 to 9 those after them.
 bool MoveRules::groupTestAllows(CardId card) const {
-  const CardPlace& place = places_.of(card);
+  const CardPlace place = places_.of(card);
   if (!place.onTable()) return true;
   const int index = place.pile.index;
   const auto allEmpty = [&](PileGroup group, int first, int last) {
