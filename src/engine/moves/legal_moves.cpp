@@ -64,17 +64,12 @@ void AddMovesOf(const MoveRules& rules, const Receivers& receivers, CardId card,
 
 // The lowest place of a tableau pile from which a unit can still be taken:
 // below the run that is built in sequence up to the top card nothing is, in
-// fans where only the top of a pile is in reach. The run grows one pair at a
-// time rather than testing every longer run from its bottom again.
+// fans where only the top of a pile is in reach.
 int LowestTakeablePlace(const MoveRules& rules, int i) {
   const Pile& pile = rules.piles().pile({PileGroup::Tableau, i});
   const int display = rules.rules()[rule::TableauDisplay];
   const bool everyCardInReach = display == 8 || display == 9 || display == 12 || rules.rules()[rule::GridRows] >= 1;
-  if (everyCardInReach) return 0;
-  int lowest = static_cast<int>(pile.size()) - 1;
-  const std::span<const CardId> cards(pile);
-  while (lowest > 0 && rules.sequenceHolds(cards.subspan(static_cast<std::size_t>(lowest - 1), 2), i)) --lowest;
-  return lowest;
+  return everyCardInReach ? 0 : rules.runStart(pile, i);
 }
 
 }  // namespace

@@ -101,6 +101,10 @@ class MoveRules {
   // The same for any cards, bottom first: each pair is tested on its own, so
   // a run is in sequence when its lowest pair and the run above it are.
   bool sequenceHolds(std::span<const CardId> unit, int i) const;
+  // The lowest place of the cards (bottom first) from which each card up to
+  // the top lies on the one below it by the rules of tableau pile i: the
+  // start of the run that ends at the top card (-1 for no cards).
+  int runStart(std::span<const CardId> cards, int i) const;
   // The unit is not larger than rule 13 allows, counting free cells and empty piles.
   bool unitSizeAllowed(CardId card, bool toEmptyPile) const;
   // The group layouts: the piles or reserves before or after the card's must be empty.
@@ -130,6 +134,7 @@ class MoveRules {
   bool tableauAccepts(int i, const MovingUnit& unit) const;
   bool reserveAccepts(int n, const MovingUnit& unit) const;
   bool sizeAllowed(const MovingUnit& unit, bool toEmptyPile) const;
+  BuildCase sequencePair(int i, int check) const;
   bool foundationFull(int k, int code, int held) const;
   bool tableauShut(int i) const;
 
