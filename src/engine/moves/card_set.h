@@ -67,7 +67,8 @@ inline constexpr CardSet kBlack = Where([](CardId c) { return IsNormalCard(c) &&
 
 inline constexpr auto kOfRank = [] {
   std::array<CardSet, kRanks + 1> sets{};  // 0 stays empty
-  for (int rank = 1; rank <= kRanks; ++rank) sets[static_cast<std::size_t>(rank)] = Where([rank](CardId c) { return CardRank(c) == rank; });
+  for (int rank = 1; rank <= kRanks; ++rank)
+    sets[static_cast<std::size_t>(rank)] = Where([rank](CardId c) { return CardRank(c) == rank; });
   return sets;
 }();
 inline constexpr CardSet kJokers = Where(IsJoker);
@@ -75,7 +76,8 @@ inline constexpr CardSet kJokers = Where(IsJoker);
 inline constexpr int kSuits = 4;
 inline constexpr auto kOfSuit = [] {
   std::array<CardSet, kSuits> sets{};
-  for (int suit = 0; suit < kSuits; ++suit) sets[static_cast<std::size_t>(suit)] = Where([suit](CardId c) { return CardSuit(c) == suit; });
+  for (int suit = 0; suit < kSuits; ++suit)
+    sets[static_cast<std::size_t>(suit)] = Where([suit](CardId c) { return CardSuit(c) == suit; });
   return sets;
 }();
 
@@ -86,7 +88,9 @@ constexpr CardSet OfRank(int rank) {
 }
 
 // The cards of a suit (0-3), both decks; no card for any other number.
-constexpr CardSet OfSuit(int suit) { return suit >= 0 && suit < kSuits ? kOfSuit[static_cast<std::size_t>(suit)] : CardSet{}; }
+constexpr CardSet OfSuit(int suit) {
+  return suit >= 0 && suit < kSuits ? kOfSuit[static_cast<std::size_t>(suit)] : CardSet{};
+}
 
 }  // namespace card_sets
 

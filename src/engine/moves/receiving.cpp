@@ -47,10 +47,11 @@ CardSet NeighbourRanks(CardId top, int direction, bool aceAndKing) {
 }  // namespace
 
 CardSet MoveRules::mayReceive(PileRef pile) const {
+  const auto inUse = [&](int count) { return pile.index >= 0 && pile.index < count; };
   switch (pile.group) {
-    case PileGroup::Foundations: return pile.index >= 0 && pile.index < foundations_ ? foundationMayReceive(pile.index) : CardSet{};
-    case PileGroup::Tableau: return pile.index >= 0 && pile.index < tableau_ ? tableauMayReceive(pile.index) : CardSet{};
-    case PileGroup::Reserves: return pile.index >= 0 && pile.index < reserves_ ? reserveMayReceive(pile.index) : CardSet{};
+    case PileGroup::Foundations: return inUse(foundations_) ? foundationMayReceive(pile.index) : CardSet{};
+    case PileGroup::Tableau: return inUse(tableau_) ? tableauMayReceive(pile.index) : CardSet{};
+    case PileGroup::Reserves: return inUse(reserves_) ? reserveMayReceive(pile.index) : CardSet{};
     case PileGroup::Stock: return {};
   }
   return {};
