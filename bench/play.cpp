@@ -1,6 +1,7 @@
 // Playing through the move executor: random legal games per second for
 // Klondike and FreeCell, every action with its undo step and the score read
-// off the table, as the mouse makes them. Medians of several runs.
+// off the table, as the mouse makes them, and the time of one action's
+// executor and of one list of its legal moves. Medians of several runs.
 //
 // A random game: a deal, then random legal actions - a card move (never off
 // a foundation, never straight back where it came from) or a press on the
@@ -44,11 +45,13 @@ struct RunFigures {
   double gamesPerSecond;
   double actionsPerSecond;
   double executorMicroseconds;  // one ExecuteMove alone, without choosing the move
+  double listingMicroseconds;   // one list of the legal moves, the move rules made for it included
 };
 
 struct Timed {
   int actions = 0;
   double executorSeconds = 0;
+  double listingSeconds = 0;
 };
 
 bool Won(const TMainGame& game) {
@@ -64,7 +67,9 @@ Timed PlayRandomGame(TMainGame& game, std::mt19937& random, std::vector<LegalMov
   const int startPasses = game.state().word(word::PassCounter);
   std::optional<LegalMove> last;
   while (actions < kMaxActions && !Won(game) && game.state().word(word::PassCounter) - startPasses < kMaxTurnOvers) {
+    const auto listed = Clock::now();
     ListLegalMoves(MoveRules(game.rules(), game.piles(), game.cards()), moves);
+    timed.listingSeconds += std::chrono::duration<double>(Clock::now() - listed).count();
     std::erase_if(moves, [&](const LegalMove& m) {
       return m.from.group == PileGroup::Foundations || (last && m.card == last->card && m.to == last->from);
     });
@@ -93,7 +98,7 @@ RunFigures TimeRandomGames(TMainGame& game, std::uint32_t seed) {
   std::mt19937 random(seed);
   std::vector<LegalMove> moves;
   long actions = 0;
-  double seconds = 0, executorSeconds = 0;
+  double seconds = 0, executorSeconds = 0, listingSeconds = 0;
   for (int n = 0; n < kGamesPerRun; ++n) {
     game.store().write(store::DealNumber, NewDealNumber(random));
     StartNewGame(game, {.deal = true, .animate = false, .mode = DealMode::KeepDealNumber, .quiet = true});
@@ -103,8 +108,11 @@ RunFigures TimeRandomGames(TMainGame& game, std::uint32_t seed) {
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
     actions += timed.actions;
     executorSeconds += timed.executorSeconds;
+    listingSeconds += timed.listingSeconds;
   }
-  return {kGamesPerRun / seconds, static_cast<double>(actions) / seconds, 1e6 * executorSeconds / static_cast<double>(actions)};
+  const double perAction = 1e6 / static_cast<double>(actions);
+  return {kGamesPerRun / seconds, static_cast<double>(actions) / seconds, executorSeconds * perAction,
+          listingSeconds * perAction};
 }
 
 }  // namespace
@@ -132,16 +140,18 @@ int main() {
         status = 1;
         break;
       }
-      std::vector<double> gamesPerSecond, actionsPerSecond, executor;
+      std::vector<double> gamesPerSecond, actionsPerSecond, executor, listing;
       for (int run = 0; run < kRuns; ++run) {
         const RunFigures figures = TimeRandomGames(game, 1000u + static_cast<std::uint32_t>(run));
         gamesPerSecond.push_back(figures.gamesPerSecond);
         actionsPerSecond.push_back(figures.actionsPerSecond);
         executor.push_back(figures.executorMicroseconds);
+        listing.push_back(figures.listingMicroseconds);
       }
       std::printf("%s_random_games_per_s %.0f 1/s\n", label, Median(gamesPerSecond));
       std::printf("%s_actions_per_s %.0f 1/s\n", label, Median(actionsPerSecond));
       std::printf("%s_execute_move_time %.2f us\n", label, Median(executor));
+      std::printf("%s_list_moves_time %.2f us\n", label, Median(listing));
     }
   }
   fs::remove_all(folder);

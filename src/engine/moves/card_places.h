@@ -3,6 +3,7 @@
 // the move rules speak in: -99 the stock, -98 the waste, -1 to -16 the
 // foundations, 1 to 40 the tableau piles, -21 to -30 the reserves, 0 nowhere.
 #include <array>
+#include <cstdint>
 
 #include "cards/card.h"
 #include "piles/pile_store.h"
@@ -30,21 +31,32 @@ struct CardPlace {
   bool onTable() const { return position >= 0; }
 };
 
-// An index from card id to place, built from the piles in one pass.
+// An index from card id to place, built from the piles in one pass. It
+// keeps two small numbers per card, so a position is indexed in a few
+// hundred bytes; the places are made from them when asked.
 class CardPlaces {
  public:
   // Every card nowhere until the first rebuild.
   CardPlaces() = default;
   // A game that holds its selection in foundation 1 passes it over: the
-  // cards there lie elsewhere too.
+  // cards there lie elsewhere too. The piles must outlast the index.
   void rebuild(const PileStore& piles, bool holdsSelection = false);
 
   // Nowhere for ids outside 1-108.
-  const CardPlace& of(CardId card) const;
+  CardPlace of(CardId card) const;
   int locationOf(CardId card) const;
 
  private:
-  std::array<CardPlace, kLastCard + 1> places_{};
+  // The card's pile, counted through the groups in order from 1 (0: nowhere), and its place in it.
+  struct Entry {
+    std::uint8_t pile = 0;
+    std::uint16_t position = 0;
+  };
+
+  void notePile(const Pile& pile, int number);
+
+  std::array<Entry, kLastCard + 1> entries_{};
+  const PileStore* piles_ = nullptr;
 };
 
 // The location code of a pile; Nowhere for the third stock slot.

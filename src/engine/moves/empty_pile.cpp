@@ -15,7 +15,7 @@ constexpr char kSuitErrorMessage[] = "Error suit - 1";
 
 bool MoveRules::emptyPileAccepts(CardId card, int emptyRule, int baseRank) const {
   const int rank = CardRank(card);
-  const int from = locationOf(card);
+  const auto from = [&] { return locationOf(card); };  // asked only by the codes that read it
   switch (emptyRule) {
     // The balance comes first: a card without a suit is reported, whatever its rank.
     case letter::AceBalanced: return coloursBalanced(card, emptyRule, false) && rank == 1;
@@ -25,17 +25,25 @@ bool MoveRules::emptyPileAccepts(CardId card, int emptyRule, int baseRank) const
     case letter::Never:
     case letter::NeverToo: return false;
     case letter::SingleCard: return unitOf(card).size() == 1;
-    case letter::NotFromStockOrWaste: return !location::IsStockOrWaste(from);
-    case letter::NotFromTableau: return !location::IsTableau(from);
+    case letter::NotFromStockOrWaste: return !location::IsStockOrWaste(from());
+    case letter::NotFromTableau: return !location::IsTableau(from());
     case letter::RankOfFoundations: return rankMatchesFoundationBottoms(card);
     case letter::RankOfFoundationsReserveFirst:
-      if (!anyFoundationHoldsCards() && !location::IsReserve(from)) return false;
+      if (!anyFoundationHoldsCards() && !location::IsReserve(from())) return false;
       return rankMatchesFoundationBottoms(card);
     case letter::ReserveThenWaste:
-      if (location::IsTableau(from)) return false;
-      return anyReserveHoldsCards() ? location::IsReserve(from) : from == location::Waste;
+      if (location::IsTableau(from())) return false;
+      return anyReserveHoldsCards() ? location::IsReserve(from()) : from() == location::Waste;
     default: return rank == emptyRule || emptyRule == fill::AnyCard || baseRank == base_rank::Any;
   }
+}
+
+// A rank takes the cards of that rank; the letter codes, all beyond the
+// ranks, ask more than the rank and are left to the whole test.
+CardSet MoveRules::emptyPileMayReceive(int emptyRule, int baseRank) const {
+  if (emptyRule == fill::AnyCard || baseRank == base_rank::Any) return card_sets::kAll;
+  if (emptyRule == fill::Nothing) return {};
+  return emptyRule >= 1 && emptyRule <= kRanks ? card_sets::OfRank(emptyRule) : card_sets::kAll;
 }
 
 // The foundations that share a letter code start with as many cards of one

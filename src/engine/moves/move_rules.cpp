@@ -53,7 +53,7 @@ void MoveRules::refresh() {
 }
 
 MovingUnit MoveRules::unitOf(CardId card) const {
-  const CardPlace& place = places_.of(card);
+  const CardPlace place = places_.of(card);
   if (!place.onTable()) return MovingUnit{card, kNoCard, place, {}};
   const Pile& cards = *place.cards;
   return MovingUnit{card, cards.back(), place,
@@ -107,12 +107,7 @@ bool MoveRules::foundationAccepts(int k, const MovingUnit& unit) const {
     }
     return false;
   }
-  if (code != building_code::UpFullDeck && code != building_code::UpToKingThenDown) {
-    const int own = rule(rule::FoundationCapacityEach + k);
-    const int capacity = own > 0 ? own : rule(rule::FoundationCapacity);
-    if (held >= capacity) return false;
-  }
-  if (code == building_code::UpFullDeck && held >= kCardsPerDeck) return false;
+  if (foundationFull(k, code, held)) return false;
   const int base = rule(rule::FoundationBaseRank + k);
   return buildTest(BuildCase{.top = topOf(ref),
                              .card = card,
@@ -132,14 +127,9 @@ bool MoveRules::tableauAccepts(int i, const MovingUnit& unit) const {
   const CardId card = unit.bottom;
   const PileRef ref{PileGroup::Tableau, i};
   if (unit.from.pile == ref) return false;  // a unit never goes back onto its own pile
+  if (tableauShut(i)) return false;
   const int held = cardsIn(ref);
   const CardId top = topOf(ref);
-  if (held > 0) {
-    if (cards_.isFaceDown(top) && !family_.facts().buildsOnFaceDown) return false;
-    // 0 and -1 both leave a pile unlimited: no pile that holds cards holds 0 of them.
-    const int capacity = rule(rule::TableauCapacity);
-    if (capacity > 0 && held >= capacity) return false;
-  }
   const int code = rule(rule::TableauBuilding + i);
   if (!buildTest(BuildCase{.top = top,
                            .card = card,
@@ -157,6 +147,27 @@ bool MoveRules::tableauAccepts(int i, const MovingUnit& unit) const {
   if (rule(rule::UnitSequenceCheck) != 0 && !sequenceHolds(unit.cards, i)) return false;
   if (held == 0 && unit_size::CountsEmptyTarget(rule(rule::TableauUnitSize)) && !sizeAllowed(unit, true)) return false;
   return true;
+}
+
+// A foundation holds as many cards as its capacity; the full-deck codes grow past it.
+bool MoveRules::foundationFull(int k, int code, int held) const {
+  if (code == building_code::UpFullDeck) return held >= kCardsPerDeck;
+  if (code == building_code::UpToKingThenDown) return false;
+  const int own = rule(rule::FoundationCapacityEach + k);
+  const int capacity = own > 0 ? own : rule(rule::FoundationCapacity);
+  return held >= capacity;
+}
+
+// A tableau pile takes nothing on a face-down top card (unless the family
+// builds on those) and nothing once it is full.
+bool MoveRules::tableauShut(int i) const {
+  const PileRef ref{PileGroup::Tableau, i};
+  const int held = cardsIn(ref);
+  if (held == 0) return false;
+  if (cards_.isFaceDown(topOf(ref)) && !family_.facts().buildsOnFaceDown) return true;
+  // 0 and -1 both leave a pile unlimited: no pile that holds cards holds 0 of them.
+  const int capacity = rule(rule::TableauCapacity);
+  return capacity > 0 && held >= capacity;
 }
 
 bool MoveRules::reserveAccepts(int n, const MovingUnit& unit) const {

@@ -13,6 +13,7 @@
 #include "cards/card_table.h"
 #include "families/game_family.h"
 #include "moves/card_places.h"
+#include "moves/card_set.h"
 #include "piles/pile_store.h"
 #include "rules/rule_record.h"
 #include "shell/game_ui.h"
@@ -73,7 +74,7 @@ class MoveRules {
   const RuleRecord& rules() const { return rules_; }
   const PileStore& piles() const { return piles_; }
   int locationOf(CardId card) const { return places_.locationOf(card); }
-  const CardPlace& placeOf(CardId card) const { return places_.of(card); }
+  CardPlace placeOf(CardId card) const { return places_.of(card); }
   MovingUnit unitOf(CardId card) const;
   // The unit's card ids, bottom first; empty when the card lies nowhere.
   std::span<const CardId> unitCards(CardId card) const;
@@ -83,6 +84,10 @@ class MoveRules {
   bool canPlace(CardId card, PileRef pile) const;
   // The same for a unit already looked up: what a search over many piles asks.
   bool canPlace(const MovingUnit& unit, PileRef pile) const;
+  // The cards that may head a unit put on the pile: every card canPlace
+  // accepts there, and perhaps a few it refuses. A search over many piles
+  // asks canPlace only for these.
+  CardSet mayReceive(PileRef pile) const;
   bool canBuildOnFoundation(int k, CardId card) const;
   bool canBuildOnTableau(int i, CardId card) const;
   bool canBuildOnReserve(int n, CardId card) const;  // n 1-based, as reserves are numbered in the rules
@@ -96,6 +101,10 @@ class MoveRules {
   // The same for any cards, bottom first: each pair is tested on its own, so
   // a run is in sequence when its lowest pair and the run above it are.
   bool sequenceHolds(std::span<const CardId> unit, int i) const;
+  // The lowest place of the cards (bottom first) from which each card up to
+  // the top lies on the one below it by the rules of tableau pile i: the
+  // start of the run that ends at the top card (-1 for no cards).
+  int runStart(std::span<const CardId> cards, int i) const;
   // The unit is not larger than rule 13 allows, counting free cells and empty piles.
   bool unitSizeAllowed(CardId card, bool toEmptyPile) const;
   // The group layouts: the piles or reserves before or after the card's must be empty.
@@ -125,6 +134,15 @@ class MoveRules {
   bool tableauAccepts(int i, const MovingUnit& unit) const;
   bool reserveAccepts(int n, const MovingUnit& unit) const;
   bool sizeAllowed(const MovingUnit& unit, bool toEmptyPile) const;
+  BuildCase sequencePair(int i, int check) const;
+  bool foundationFull(int k, int code, int held) const;
+  bool tableauShut(int i) const;
+
+  CardSet foundationMayReceive(int k) const;
+  CardSet tableauMayReceive(int i) const;
+  CardSet reserveMayReceive(int j) const;
+  CardSet buildingMayReceive(const BuildCase& test) const;
+  CardSet emptyPileMayReceive(int emptyRule, int baseRank) const;
 
   bool wastePriorityRefuses(const BuildCase& test) const;
   bool wastePriorityDecidesTableau(const BuildCase& test, bool& verdict) const;

@@ -16,6 +16,11 @@ constexpr bool IsSpreadFan(int display) { return display == 8 || display == 9 ||
 
 // (f + 1) * 2^e, the cards a unit may hold when it moves card by card
 // through f free cells and e empty piles; counted no further than `needed`.
+// The unit sequence checks that test each pair of cards; the others let every run move.
+constexpr bool ChecksSequence(int check) {
+  return check == unit_sequence::BuildingRule || check == unit_sequence::InSuit;
+}
+
 int DoubledFreeCells(int f, int e, int needed) {
   int limit = f + 1;
   for (int pile = 0; pile < e && limit < needed; ++pile) limit *= 2;
@@ -31,7 +36,7 @@ TakeAnswer MoveRules::canTake(CardId card, std::string_view name) const {
 
 TakeAnswer MoveRules::canTake(CardId card, PileRef pile) const {
   if (card < 1) return TakeAnswer::Refused;
-  const CardPlace& place = places_.of(card);
+  const CardPlace place = places_.of(card);
   if (!place.onTable() || !(place.pile == pile)) return TakeAnswer::Refused;
   const auto verdict = [](bool taken) { return taken ? TakeAnswer::Take : TakeAnswer::Refused; };
   switch (pile.group) {
@@ -83,22 +88,41 @@ bool MoveRules::unitIsSequence(CardId card, int i) const { return sequenceHolds(
 
 bool MoveRules::sequenceHolds(std::span<const CardId> unit, int i) const {
   const int check = rule(rule::UnitSequenceCheck);
-  if (check != unit_sequence::BuildingRule && check != unit_sequence::InSuit) return true;
+  if (!ChecksSequence(check)) return true;
   if (i < 0 || i >= kTableauPiles) return false;
-  BuildCase pair{.emptyRule = rule(rule::TableauFill + i),
-                 .placing = false,
-                 .pile = i,
-                 .wrapAllowed = rule(rule::TableauWrap + i) > 0,
-                 .toFoundation = false,
-                 .code = check == unit_sequence::InSuit ? building_code::InSuit : rule(rule::TableauBuilding + i),
-                 .direction = rule(rule::TableauDirection + i),
-                 .baseRank = rule(rule::FoundationBaseRank)};
+  BuildCase pair = sequencePair(i, check);
   for (std::size_t at = 1; at < unit.size(); ++at) {
     pair.top = unit[at - 1];
     pair.card = unit[at];
     if (!buildTest(pair)) return false;
   }
   return true;
+}
+
+int MoveRules::runStart(std::span<const CardId> cards, int i) const {
+  int lowest = static_cast<int>(cards.size()) - 1;
+  const int check = rule(rule::UnitSequenceCheck);
+  if (!ChecksSequence(check)) return std::min(lowest, 0);
+  if (i < 0 || i >= kTableauPiles) return lowest;
+  BuildCase pair = sequencePair(i, check);
+  for (; lowest > 0; --lowest) {
+    pair.top = cards[static_cast<std::size_t>(lowest - 1)];
+    pair.card = cards[static_cast<std::size_t>(lowest)];
+    if (!buildTest(pair)) break;
+  }
+  return lowest;
+}
+
+// The test of one card on the card below it in a run of tableau pile i.
+BuildCase MoveRules::sequencePair(int i, int check) const {
+  return BuildCase{.emptyRule = rule(rule::TableauFill + i),
+                   .placing = false,
+                   .pile = i,
+                   .wrapAllowed = rule(rule::TableauWrap + i) > 0,
+                   .toFoundation = false,
+                   .code = check == unit_sequence::InSuit ? building_code::InSuit : rule(rule::TableauBuilding + i),
+                   .direction = rule(rule::TableauDirection + i),
+                   .baseRank = rule(rule::FoundationBaseRank)};
 }
 
 bool MoveRules::unitSizeAllowed(CardId card, bool toEmptyPile) const { return sizeAllowed(unitOf(card), toEmptyPile); }
@@ -134,7 +158,7 @@ bool MoveRules::sizeAllowed(const MovingUnit& unit, bool toEmptyPile) const {
 // second half those after it. Reserves 1 to 4 need the reserves before them
 // empty, reserves 5 to 9 those after them.
 bool MoveRules::groupTestAllows(CardId card) const {
-  const CardPlace& place = places_.of(card);
+  const CardPlace place = places_.of(card);
   if (!place.onTable()) return true;
   const int index = place.pile.index;
   const auto allEmpty = [&](PileGroup group, int first, int last) {
