@@ -37,7 +37,8 @@ void NewDeal(MainWindow& window, TMainGame& game) {
   if (chosen) game.store().write(store::DealNumber, *chosen);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (game.store().isOn(store::SoundsEnabled) && game.store().isOn(store::SoundsNewGame)) game.ui().playSound("New");
-  StartNewGame(game, {.deal = true, .animate = true, .mode = chosen ? DealMode::KeepDealNumber : DealMode::NewDealNumber});
+  const DealMode mode = chosen ? DealMode::KeepDealNumber : DealMode::NewDealNumber;
+  StartNewGame(game, {.deal = true, .animate = true, .mode = mode});
   QApplication::restoreOverrideCursor();
   ShowDealtGame(window, game);
 }

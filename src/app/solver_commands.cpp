@@ -19,6 +19,7 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kThinking = "Solver: thinking...";
+constexpr std::string_view kNoGame = "Solver: There is no game in progress to search";
 constexpr std::string_view kWinnable = "Solver: This game can be won";
 constexpr std::string_view kNotWinnable = "Solver: This game cannot be won from here";
 constexpr std::string_view kNoAnswer = "Solver: No answer within the time allowed";
@@ -27,7 +28,8 @@ constexpr std::string_view kNoWinnableDeal = "Solver: No deal that can be won wa
 constexpr std::string_view kLookingForDeal = "Looking for a deal that can be won...";
 
 // A few seconds for one question; a deal longer to prove is passed over.
-constexpr SolverBudget kWindowBudget{.nodes = 2'000'000, .time = std::chrono::milliseconds(3'000)};
+constexpr SolverBudget kQuestionBudget{.nodes = 2'000'000, .time = std::chrono::milliseconds(3'000)};
+constexpr SolverBudget kDealBudget{.nodes = 1'000'000, .time = std::chrono::milliseconds(1'000)};
 // The deals "Winnable deals only" tries before it gives up and deals at random.
 constexpr int kMostDealsTried = 50;
 // How long the search for a deal may run before the progress dialog shows.
@@ -56,7 +58,7 @@ void ShowAsHint(TMainGame& game, const Hint& hint) {
 }  // namespace
 
 SolverCommands::SolverCommands(MainWindow& window, TMainGame& game)
-    : QObject(&window), window_(window), game_(game), budget_(kWindowBudget) {
+    : QObject(&window), window_(window), game_(game), budget_(kQuestionBudget), dealBudget_(kDealBudget) {
   note_ = new QLabel(&window);
   note_->setObjectName(QStringLiteral("pnl_sb_solver"));
   window.statusBar()->addPermanentWidget(note_);
@@ -93,7 +95,11 @@ SolverCommands::Stamp SolverCommands::stampOf() const {
 // One search per position: a question asked while it runs waits for the
 // same answer, a question about a position already searched has it at once.
 void SolverCommands::ask(Waiting waiting) {
-  if (!game_.state().on(flag::GameInProgress)) return;
+  if (!game_.state().on(flag::GameInProgress)) {
+    stop();
+    showNote(Text(kNoGame));
+    return;
+  }
   const Stamp stamp = stampOf();
   if (known_ && known_->stamp == stamp) {
     asked_ = stamp;
@@ -104,7 +110,8 @@ void SolverCommands::ask(Waiting waiting) {
     stop();
     asked_ = stamp;
     search_.start(game_, SearchAsItStands(budget_), [this](const SolverOutcome& outcome) {
-      if (outcome.result.verdict != SolverVerdict::Unknown) known_ = Known{asked_, outcome.result};  // a later question may have more time
+      // No answer in time is no answer: a later question may have more time.
+      if (outcome.result.verdict != SolverVerdict::Unknown) known_ = Known{asked_, outcome.result};
       answer(std::exchange(waiting_, {}), outcome.result);
     });
   }
@@ -158,10 +165,11 @@ std::optional<std::string> SolverCommands::chooseDeal() {
   std::optional<SolverOutcome> found;
   QEventLoop wait;
   const unsigned seed = static_cast<unsigned>(game_.random()());
-  search_.start(game_, SearchForWinnableDeal(budget_, seed, kMostDealsTried), [&found, &wait](const SolverOutcome& outcome) {
-    found = outcome;
-    wait.quit();
-  });
+  search_.start(game_, SearchForWinnableDeal(dealBudget_, seed, kMostDealsTried),
+                [&found, &wait](const SolverOutcome& outcome) {
+                  found = outcome;
+                  wait.quit();
+                });
   connect(&window_, &MainWindow::closing, &wait, &QEventLoop::quit);
   QTimer::singleShot(kProgressDelayMs, &wait, &QEventLoop::quit);
   wait.exec(QEventLoop::ExcludeUserInputEvents);

@@ -34,8 +34,10 @@ class SolverCommands final : public QObject {
 
   SolverCommands(MainWindow& window, TMainGame& game);
 
-  // What one search may spend; each deal tried for "Winnable deals only" has as much.
-  void setBudget(const SolverBudget& budget) { budget_ = budget; }
+  // What one search may spend, a question or each deal tried for "Winnable
+  // deals only" (by default a deal has less: most deals that can be won are
+  // proved quickly, and another deal is tried soon).
+  void setBudget(const SolverBudget& budget) { budget_ = dealBudget_ = budget; }
 
   // The demonstration's switch, and its line: `play` runs with the solver's
   // winning line from the position as it stands (empty when it has none),
@@ -86,6 +88,7 @@ class SolverCommands final : public QObject {
   MainWindow& window_;
   TMainGame& game_;
   SolverBudget budget_;
+  SolverBudget dealBudget_;
   SolverSearch search_;
   Stamp asked_;  // the position of the last question
   Waiting waiting_;
