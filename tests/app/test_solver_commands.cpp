@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -203,6 +204,46 @@ TEST_F(SolverCommandsTest, WinnableDealsOnlyDealsADealTheSolverCanWin) {
   EXPECT_EQ(Totals(game()), std::make_pair(totals.first, totals.second + 1))
       << "the game given up counts as lost, the deals only tried nowhere";
   EXPECT_EQ(solver().note(), "Solver: This deal can be won");
+}
+
+// Without a deal proved winnable the player still gets a deal: a random one.
+TEST_F(SolverCommandsTest, WinnableDealsOnlyFallsBackToARandomDeal) {
+  struct Case {
+    const char* what;
+    QString game;
+    SolverBudget budget;
+    bool cancel;
+    QString note;
+  } cases[] = {
+      {"no deal is proved", "FreeCell", {.nodes = 0}, false,
+       "Solver: No deal that can be won was found in time; this one is random"},
+      // Spider deals take the solver long: the progress dialog comes, and its Cancel.
+      {"the player cancels", "15", {.nodes = std::numeric_limits<std::int64_t>::max(), .time = 5'000ms}, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(c.game, "1");
+    solver().setBudget(c.budget);
+    QAction* winnableOnly = window().action(Command::WinnableDealsOnly);
+    if (!winnableOnly->isChecked()) winnableOnly->trigger();  // the data folder may keep it from the case before
+    const std::string first = game().store().dealNumber();
+    bool sawProgress = false;
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+      auto* progress = window().findChild<QProgressDialog*>();
+      if (!progress || !progress->isVisible()) return;
+      sawProgress = true;
+      if (c.cancel) progress->findChild<QPushButton*>()->click();
+    });
+    canceller.start(20);
+    window().action(Command::NewGame)->trigger();
+    EXPECT_EQ(sawProgress, c.cancel) << "only a search that takes more than a moment shows its progress";
+    EXPECT_FALSE(solver().searching());
+    EXPECT_TRUE(game().state().on(flag::GameInProgress));
+    EXPECT_NE(game().store().dealNumber(), first);
+    EXPECT_EQ(solver().note(), c.note);
+    program.reset();
+  }
 }
 
 }  // namespace
