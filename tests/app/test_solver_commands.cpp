@@ -115,29 +115,30 @@ TEST_F(SolverCommandsTest, AMoveStopsTheSearchAndItsNote) {
   EXPECT_EQ(solver().note(), QString()) << "the stopped search's verdict, about the old position, is dropped";
 }
 
-TEST_F(SolverCommandsTest, ShowAWinningMoveOneMoveFromTheWin) {
-  struct Case {
-    const char* what;
-    SolverBudget budget;
-    bool arrow;
-    QString note;
-  } cases[] = {
-      {"the solver has no time at all", {.nodes = 0}, false, kNoAnswer},
-      {"the solver finds the winning move", kQuickBudget, true, "Solver: This game can be won"},
-  };
+// The move shown is the next one of the solver's winning line.
+TEST_F(SolverCommandsTest, ShowAWinningMove) {
   start("FreeCell", "3");
   game().setAutoplay(false);  // the line names every card it moves
   const SolverResult whole = solveHere();
   ASSERT_EQ(whole.verdict, SolverVerdict::Winnable);
-  for (std::size_t i = 0; i + 1 < whole.line.size(); ++i)
-    ASSERT_FALSE(ApplyPlayAction(game(), whole.line[i]).has_value()) << PlayLineOf(whole.line[i]);
-  ASSERT_TRUE(game().state().on(flag::GameInProgress));
-  const auto lastMove = HintOfAction(game(), whole.line.back());
-  ASSERT_TRUE(lastMove.has_value());
-
+  struct Case {
+    const char* what;
+    std::size_t played;  // actions of the line made before the question
+    SolverBudget budget;
+    bool arrow;
+    QString note;
+  } cases[] = {
+      {"the solver has no time at all", 0, {.nodes = 0}, false, kNoAnswer},
+      {"the deal's first move", 0, kQuickBudget, true, "Solver: This game can be won"},
+      {"one move from the win", whole.line.size() - 1, kQuickBudget, true, "Solver: This game can be won"},
+  };
+  std::size_t played = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EndHint(game());
+    EndHint(game());  // the player plays on from a shown move
+    for (; played < c.played; ++played)
+      ASSERT_FALSE(ApplyPlayAction(game(), whole.line[played]).has_value()) << PlayLineOf(whole.line[played]);
+    ASSERT_TRUE(game().state().on(flag::GameInProgress));
     solver().setBudget(c.budget);
     window().action(Command::ShowWinningMove)->trigger();
     ASSERT_TRUE(waitForAnswer());
@@ -145,10 +146,10 @@ TEST_F(SolverCommandsTest, ShowAWinningMoveOneMoveFromTheWin) {
     EXPECT_EQ(program->table().isHintArrowShown(), c.arrow);
     EXPECT_EQ(solver().shownMove().has_value(), c.arrow);
     if (c.arrow) {
-      EXPECT_EQ(*solver().shownMove(), *lastMove);
+      EXPECT_EQ(solver().shownMove(), HintOfAction(game(), whole.line[played]));
     }
+    EXPECT_TRUE(game().state().on(flag::GameInProgress)) << "a shown move is not made";
   }
-  EXPECT_TRUE(game().state().on(flag::GameInProgress)) << "a shown move is not made";
 }
 
 TEST_F(SolverCommandsTest, TheDemonstrationPlaysTheWinningLine) {
