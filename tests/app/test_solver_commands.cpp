@@ -12,12 +12,14 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <limits>
 
 #include "demo_window.h"
 #include "game_won_dialog.h"
 #include "hints/demo.h"
 #include "hints/show_legal_move.h"
+#include "history/card_state.h"
 #include "main_window.h"
 #include "program.h"
 #include "qt_game_ui.h"
@@ -100,19 +102,42 @@ TEST_F(SolverCommandsTest, TheVerdictComesWhileTheTableTakesKeys) {
   EXPECT_TRUE(verdicts.contains(solver().note())) << solver().note().toStdString();
 }
 
-TEST_F(SolverCommandsTest, AMoveStopsTheSearchAndItsNote) {
-  start("FreeCell", "1");
-  solver().setBudget({.nodes = std::numeric_limits<std::int64_t>::max(), .time = 1'000ms});
-  window().action(Command::AskSolver)->trigger();
-  ASSERT_TRUE(solver().searching());
-  const std::string before = game().piles().pileString(*ParsePileName("Fila1"));
+// The search is about the position on the table: whatever changes it, or
+// ends the window, stops it without waiting for it.
+TEST_F(SolverCommandsTest, WhatChangesThePositionStopsTheSearchAndItsNote) {
+  const auto moveACard = [this] {
+    type({Qt::Key_Down, Qt::Key_Down, Qt::Key_Space, Qt::Key_Up, Qt::Key_Return});  // a card to a free cell
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // before the question
+    std::function<void()> change;
+  } cases[] = {
+      {"a card moved by keys", [] {}, moveACard},
+      {"an undo", moveACard, [this] { window().action(Command::Undo)->trigger(); }},
+      {"a new game", [] {}, [this] { window().action(Command::NewGame)->trigger(); }},
+      {"the close of the window", [] {}, [this] { window().close(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start("FreeCell", "1");
+    solver().setBudget({.nodes = std::numeric_limits<std::int64_t>::max(), .time = 1'000ms});
+    c.before();
+    const PileSnapshot before = TakeSnapshot(game().piles(), game().cards());
+    window().action(Command::AskSolver)->trigger();
+    ASSERT_TRUE(solver().searching());
 
-  type({Qt::Key_Down, Qt::Key_Down, Qt::Key_Space, Qt::Key_Up, Qt::Key_Return});  // a card to a free cell
-  ASSERT_NE(game().piles().pileString(*ParsePileName("Fila1")), before) << "the keys moved a card";
-  EXPECT_FALSE(solver().searching());
-  EXPECT_EQ(solver().note(), QString());
-  QTest::qWait(1'500);
-  EXPECT_EQ(solver().note(), QString()) << "the stopped search's verdict, about the old position, is dropped";
+    c.change();
+    EXPECT_FALSE(solver().searching());
+    EXPECT_EQ(solver().note(), QString());
+    EXPECT_TRUE(window().statusBar()->isHidden()) << "the status bar shown for the note goes with it";
+    QTest::qWait(1'300);
+    EXPECT_EQ(solver().note(), QString()) << "the stopped search's verdict, about the old position, is dropped";
+    if (window().isVisible()) {
+      EXPECT_FALSE(TakeSnapshot(game().piles(), game().cards()) == before) << "the change changed the table";
+    }
+    program.reset();
+  }
 }
 
 // The move shown is the next one of the solver's winning line.
