@@ -1,8 +1,9 @@
 // The solver in the real program: the verdict comes while the table goes on
-// taking keys, a move stops the search, "Show a winning move" points at the
-// move that wins, the demonstration plays the solver's line to the win, and
-// "Winnable deals only" deals a deal the solver can win. Every search is
-// kept small.
+// taking keys, whatever changes the position stops the search, "Show a
+// winning move" points at the next move of the winning line, the
+// demonstration plays the solver's line to the win, and "Winnable deals only"
+// deals a deal the solver can win, or a random one. Every search is kept
+// small.
 #include <gtest/gtest.h>
 
 #include <QApplication>
