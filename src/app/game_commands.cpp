@@ -33,9 +33,12 @@ void NewDeal(MainWindow& window, TMainGame& game) {
   }
   if (!ConfirmQuitGame(game)) return;
   EndGame(game);  // a game left in progress counts as lost
+  const auto chosen = window.chooseDeal();
+  if (chosen) game.store().write(store::DealNumber, *chosen);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (game.store().isOn(store::SoundsEnabled) && game.store().isOn(store::SoundsNewGame)) game.ui().playSound("New");
-  StartNewGame(game, {.deal = true, .animate = true, .mode = DealMode::NewDealNumber});
+  const DealMode mode = chosen ? DealMode::KeepDealNumber : DealMode::NewDealNumber;
+  StartNewGame(game, {.deal = true, .animate = true, .mode = mode});
   QApplication::restoreOverrideCursor();
   ShowDealtGame(window, game);
 }

@@ -9,11 +9,12 @@
 #include "hints/show_legal_move.h"
 #include "main_window.h"
 #include "shell/main_game.h"
+#include "solver_commands.h"
 
 namespace velmora {
 
-HintCommands::HintCommands(MainWindow& window, TMainGame& game, TfrmDemo& demoWindow)
-    : QObject(&window), window_(window), game_(game), demoWindow_(demoWindow) {
+HintCommands::HintCommands(MainWindow& window, TMainGame& game, TfrmDemo& demoWindow, SolverCommands& solver)
+    : QObject(&window), window_(window), game_(game), demoWindow_(demoWindow), solver_(solver) {
   window.connectCommand(Command::ShowLegalMove, [this] { ShowLegalMove(game_, HintRequest::Command); });
   window.connectCommand(Command::Demo, [this] { demo(); });
   connect(&window, &MainWindow::ticked, this, [this] { HintTimerTick(game_); });
@@ -40,7 +41,22 @@ void HintCommands::demo() {
   if (demoWindow_.isVisible()) return;
   if (!game_.state().on(flag::GameInProgress)) window_.action(Command::NewGame)->trigger();
   if (!game_.state().on(flag::GameInProgress)) return;  // no game was chosen, or none could be dealt
-  runDemo([this] { StartDemo(game_); });
+  if (solver_.demoPlaysWinningLine()) demoWinningLine();
+  else runDemo([this] { StartDemo(game_); });
+}
+
+void HintCommands::demoWinningLine() {
+  if (game_.state().word(word::PlayMode) != play_mode::Player) StopDemo(game_, true);
+  game_.ui().showDemoWindow(true);
+  demoWindow_.describe(QStringLiteral("Looking for a winning line..."));
+  solver_.findWinningLine(
+      [this](const std::vector<PlayAction>& line) {
+        if (running_ || !demoWindow_.isVisible()) return;  // the player went on without it
+        runDemo([this, &line] { line.empty() ? PlayDemo(game_) : PlayDemoLine(game_, line); });
+      },
+      [this] {
+        if (!running_ && demoWindow_.isVisible()) demoWindow_.describe(QStringLiteral("End of Demo"));
+      });
 }
 
 // Play resumes from the current position: the running loop goes on, or a

@@ -327,8 +327,9 @@ void MainWindow::updateCommands() {
   for (const MenuRow& row : kMenus) {
     if (row.parent == Menu::None) continue;
     const QList<QAction*> items = menus_[Index(row.menu)]->actions();
-    menus_[Index(row.menu)]->menuAction()->setEnabled(
-        std::any_of(items.begin(), items.end(), [](const QAction* item) { return item->isEnabled(); }));
+    menus_[Index(row.menu)]->menuAction()->setEnabled(std::any_of(items.begin(), items.end(), [](const QAction* item) {
+      return !item->isSeparator() && item->isEnabled();  // a separator is an enabled action too
+    }));
   }
 }
 

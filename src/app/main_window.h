@@ -15,6 +15,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "commands.h"
 
@@ -61,6 +63,11 @@ class MainWindow final : public QMainWindow {
   QMenu* menu(Menu which) const;
   // Autoplay works only while its command is both checked and enabled.
   bool isAutoplayOn() const;
+  // Where "New game" takes its deal number from: a number to deal, or none
+  // for a random one (also while no chooser is set).
+  using DealChooser = std::function<std::optional<std::string>()>;
+  void setDealChooser(DealChooser chooser) { dealChooser_ = std::move(chooser); }
+  std::optional<std::string> chooseDeal() const { return dealChooser_ ? dealChooser_() : std::nullopt; }
 
   // --- The table ---
   // The widget that shows the table fills the area below the tool bar; the
@@ -120,6 +127,8 @@ class MainWindow final : public QMainWindow {
   void toolBarShownChanged(bool shown);
   // The close was accepted: the tool windows keep their settings and hide.
   void closing();
+  // The piles were shown afresh after a move, an undo, a deal or any other change of the table.
+  void tableChanged();
 
  protected:
   bool event(QEvent* event) override;
@@ -203,6 +212,7 @@ class MainWindow final : public QMainWindow {
   QEvent::Type swallowRelease_ = QEvent::None;
 
   QTimer clockTimer_;
+  DealChooser dealChooser_;
 };
 
 }  // namespace velmora

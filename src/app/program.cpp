@@ -26,6 +26,7 @@
 #include "records/rename_player.h"
 #include "game_commands.h"
 #include "hint_commands.h"
+#include "solver_commands.h"
 
 namespace velmora {
 
@@ -82,6 +83,7 @@ void Program::showTable() {
     }
     cardCounter_->tableChanged();
     ShowHistoryCommands(*window_, *game_);  // every change of the table may add or take a step
+    emit window_->tableChanged();
   };
   outlets.fly = [this](const std::vector<CardId>& cards, TablePoint from, TablePoint to) {
     table_->flyCards(cards, from, to);
@@ -129,7 +131,9 @@ void Program::showDemoWindow() {
                        .shown = [this] { return demoWindow_->isVisible(); },
                        .moves = [this](int count) { demoWindow_->showMoves(count); },
                        .describe = [this](const QString& text) { demoWindow_->describe(text); }});
-  new HintCommands(*window_, *game_, *demoWindow_);
+  solver_ = new SolverCommands(*window_, *game_);
+  window_->setDealChooser([this] { return solver_->chooseDeal(); });
+  new HintCommands(*window_, *game_, *demoWindow_, *solver_);
 }
 
 void Program::dealGivenGame() {

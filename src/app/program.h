@@ -15,6 +15,7 @@ namespace velmora {
 class GameUi;
 class MainWindow;
 class QtGameUi;
+class SolverCommands;
 class TfrmCardCounter;
 class TableView;
 class TfrmDemo;
@@ -53,6 +54,7 @@ class Program {
   TableView& table() { return *table_; }
   TfrmDemo& demoWindow() { return *demoWindow_; }
   TfrmCardCounter& cardCounter() { return *cardCounter_; }
+  SolverCommands& solver() { return *solver_; }
   QtGameUi& ui() { return *ui_; }
   TMainGame& game() { return *game_; }
 
@@ -74,6 +76,7 @@ class Program {
   TableView* table_ = nullptr;  // owned by the window
   TfrmDemo* demoWindow_ = nullptr;  // owned by the window
   TfrmCardCounter* cardCounter_ = nullptr;  // owned by the window
+  SolverCommands* solver_ = nullptr;  // owned by the window
   bool resultPanelCounted_ = false;  // a result panel was shown since the table last changed
 };
 

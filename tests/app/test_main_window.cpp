@@ -70,6 +70,10 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithItsCaptionAndShortcut) {
       {Command::Autoplay, "&Game", "Aut&oplay", "F7"},
       {Command::ShowLegalMove, "&Game > T&utor", "Show a legal &move", "M"},
       {Command::Demo, "&Game > T&utor", "&Demo", ""},
+      {Command::ShowWinningMove, "&Game > T&utor", "Show a &winning move", ""},
+      {Command::AskSolver, "&Game > T&utor", "&Can this game still be won?", ""},
+      {Command::DemoWinningLine, "&Game > T&utor", "Demo plays a winning &line", ""},
+      {Command::WinnableDealsOnly, "&Game > T&utor", "Winnable deals &only", ""},
       {Command::SeriesManager, "S&eries", "Series &Manager...", ""},
       {Command::SeriesNextGame, "S&eries", "&Next game", ""},
       {Command::SeriesDisplay, "S&eries", "Series &Display", ""},
@@ -133,7 +137,7 @@ TEST_F(MainWindowTest, AtStartUpOnlyCommandsThatWorkAreEnabled) {
 TEST_F(MainWindowTest, TheRulesOfTheGameSwitchCommandsOff) {
   const auto window = makeWindow();
   for (Command command : {Command::Save, Command::HoldAndExit, Command::InsertBookmark, Command::ShowLegalMove,
-                          Command::Demo, Command::NewGame})
+                          Command::Demo, Command::ShowWinningMove, Command::AskSolver, Command::NewGame})
     window->connectCommand(command, [] {});
   window->setCommandAllowed(Command::InsertBookmark, true);
   window->setCommandAllowed(Command::Save, true);
@@ -162,7 +166,7 @@ TEST_F(MainWindowTest, TheRulesOfTheGameSwitchCommandsOff) {
     EXPECT_EQ(window->toolButton(Command::Autoplay)->isEnabled(), c.autoplay);
     for (Command command : {Command::Save, Command::HoldAndExit, Command::InsertBookmark})
       EXPECT_EQ(window->action(command)->isEnabled(), c.saveHoldBookmark) << RowOf(command).caption;
-    for (Command command : {Command::ShowLegalMove, Command::Demo})
+    for (Command command : {Command::ShowLegalMove, Command::Demo, Command::ShowWinningMove, Command::AskSolver})
       EXPECT_EQ(window->action(command)->isEnabled(), c.tutor) << RowOf(command).caption;
     EXPECT_EQ(window->menu(Menu::Tutor)->menuAction()->isEnabled(), c.tutor);
     EXPECT_TRUE(window->action(Command::NewGame)->isEnabled()) << "no rule touches it";

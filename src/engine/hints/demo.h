@@ -7,8 +7,11 @@
 // the program live; every check is made again after each wait, because the
 // player's commands run inside it.
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "hints/hint_search.h"
+#include "play/play_action.h"
 
 namespace velmora {
 
@@ -27,6 +30,18 @@ void StartDemo(TMainGame& game, const DemoWatcher& watcher = {});
 // Plays from the current position with the window already shown: what
 // "Demo" does after showing it, and what the window's Play button resumes.
 void PlayDemo(TMainGame& game, const DemoWatcher& watcher = {});
+
+// Plays a line of actions found beforehand (a winning line of the solver)
+// from the current position, with the window already shown and at the same
+// pace; autoplay waits meanwhile, since the line names every card it moves.
+// Where the line is refused before the game is won, the demonstration goes
+// on with the hint search's moves.
+void PlayDemoLine(TMainGame& game, const std::vector<PlayAction>& line, const DemoWatcher& watcher = {});
+
+// The hint that shows an action: a card moved, a card or group pressed (or
+// sent where a double click sends it), the stock pressed. None for an action
+// that is no move on the table, or a card not on it.
+std::optional<Hint> HintOfAction(const TMainGame& game, const PlayAction& action);
 
 // Ends a demonstration or a shown hint (with `force` false only a hint or a
 // playback): the window hidden, the player plays, nothing carried.

@@ -33,6 +33,13 @@ struct PreferenceBinding {
 
 inline constexpr std::string_view kPreferenceSection = "Preference";
 
+// Switches of the window's solver ("Y" or "N", off when missing), kept in
+// the same section without a place in the store: the demonstration plays
+// the solver's winning line, and "New game" deals only deals the solver
+// found can be won.
+inline constexpr std::string_view kDemoWinningLineKey = "Demo_Winning_Line";
+inline constexpr std::string_view kWinnableDealsOnlyKey = "Winnable_Deals_Only";
+
 // The rows of the table, in copying order.
 std::span<const PreferenceBinding> PreferenceBindings();
 
