@@ -137,10 +137,15 @@ TEST_F(PyramidTest, ACardIsFreeOnlyOnceBothCoveringCardsAreGone) {
 
 TEST_F(PyramidTest, ActionsListTheGroupsThatComplete) {
   const auto group = [](std::vector<CardId> presses) { return FamilyAction{.presses = std::move(presses), .to = {}}; };
-  // H(5) is covered: only the King goes alone.
+  // H(5) is covered: the King goes alone, and the stock's Five pairs with
+  // either Eight pressed before it.
+  EXPECT_EQ(game.family().actions(game),
+            (std::vector{group({S(K)}), group({H(8), C(5)}), group({D(8), C(5)})}));
+  press(H(8));  // with the Eight selected, a press on the stock takes its Five
+  EXPECT_EQ(game.family().actions(game), std::vector{group({C(5)})});
+  lay(kStock, {C(5), C(8)});
+  press(H(8));  // deselected: the stock's Eight pairs with nothing
   EXPECT_EQ(game.family().actions(game), std::vector{group({S(K)})});
-  press(H(8));  // 8 meets no free 5: the Eight is pressed off before the King
-  EXPECT_EQ(game.family().actions(game), std::vector{group({H(8), S(K)})});
 }
 
 // A discard, and what undo and redo make of it: the exact table each way,

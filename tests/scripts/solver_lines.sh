@@ -19,10 +19,10 @@ solve() {
 
 # A winnable deal of each family (game deal): the plain game in Klondike
 # draw one and three, FreeCell, Yukon, Canfield, Scorpion, Beleaguered
-# Castle, Congress and Citadel; Golf, Monte Carlo, Poker Squares,
+# Castle, Congress and Citadel; Golf, Pyramid, Monte Carlo, Poker Squares,
 # Black Hole, Double Putt, Accordion, Gaps, the memory games, Concentration,
 # Ninety-One, Maze and Poker Shuffle.
-for pair in "1 1" "2 6" "3 3" "4 1" "5 1" "13 4" "16 4" "23 1" "60 3" "8 1" "21 1" "11 1" "51 1" \
+for pair in "1 1" "2 6" "3 3" "4 1" "5 1" "13 4" "16 4" "23 1" "60 3" "8 1" "9 1" "21 1" "11 1" "51 1" \
   "53 4" "50 3" "10 1" "70 1" "71 1" "72 1" "73 1" "74 1" "12 1" "52 1" "40 3" "59 1"; do
   read -r game deal <<<"$pair"
   solve "$game" "$deal" "" winnable

@@ -24,7 +24,27 @@ class Pyramid : public RemovalFamily {
     return true;
   }
 
+  // The groups to press, with the stock's top card paired with a card
+  // pressed before it; alone it is no group, since a press on the stock
+  // with nothing selected deals.
+  std::vector<FamilyAction> actions(const TMainGame& game) const override {
+    std::vector<FamilyAction> groups = RemovalFamily::actions(game);
+    if (!game.piles().pile(kSelection).empty()) return groups;
+    const CardId stockTop = game.piles().topCard(kStock);
+    std::erase_if(groups, [stockTop](const FamilyAction& group) {
+      return stockTop != kNoCard && group.presses.size() == 1 && group.presses.front() == stockTop;
+    });
+    return groups;
+  }
+
  protected:
+  // The stock's top card comes last, after the card it would pair with.
+  std::vector<SelectedCard> selectable(const TMainGame& game) const override {
+    std::vector<SelectedCard> cards = RemovalFamily::selectable(game);
+    if (const auto top = TopOf(game, kStock)) cards.push_back(*top);
+    return cards;
+  }
+
   bool maySelect(const TMainGame& game, const SelectedCard& card) const override {
     if (card.pile == kStock) return card.card == game.piles().topCard(kStock);
     if (card.pile.group != PileGroup::Tableau) return RemovalFamily::maySelect(game, card);
