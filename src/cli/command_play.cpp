@@ -63,6 +63,7 @@
 #include "play/execute_move.h"
 #include "play/game_move_rules.h"
 #include "play/hit_test.h"
+#include "play/play_action.h"
 #include "play/player_actions.h"
 #include "records/player_names.h"
 #include "records/record_files.h"
@@ -72,7 +73,10 @@
 namespace velmora::cli {
 namespace {
 
-using Refusal = std::optional<std::string>;
+constexpr int kMostClockWaitSeconds = 60;  // the longest a family's clock keeps a game waiting
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
+
+std::string CardText(CardId card) { return CardIdText(card); }
 
 bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
 
@@ -84,53 +88,6 @@ struct PlayRequest {
   bool autoplay = false;
   bool end = false;  // a game still in progress ends as lost
 };
-
-std::optional<CardId> ParseCard(std::string_view text) {
-  if (text.size() != 3 || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-  const int id = std::stoi(std::string(text));
-  return id >= 1 && id <= kLastCard ? std::optional<CardId>(static_cast<CardId>(id)) : std::nullopt;
-}
-
-std::string CardText(CardId card) { return CardIdText(card); }
-
-Refusal MoveCard(TMainGame& game, CardId card, std::string_view pileName) {
-  const auto to = ParsePileName(pileName);
-  if (to && PileName(*to) != pileName) return std::string(pileName) + " is not a pile name; the pile is " + PileName(*to);
-  const auto from = FindCard(game, card);
-  if (!from) return "card " + CardText(card) + " is not on the table";
-  if (!to || !PileRect(game, *to) || (to->group == PileGroup::Stock && !(*to == kWaste)))
-    return std::string(pileName) + " is not a pile of this game that takes cards";
-  const MoveRules rules = MoveRulesOf(game);
-  if (rules.canTake(card, from->pile) != TakeAnswer::Take)
-    return "card " + CardText(card) + " cannot be taken from " + PileName(from->pile);
-  if (OpeningPhaseRefuses(game, from->pile, *to)) return "the game opens with a move from the tableau to a foundation";
-  if (!DropOn(game, card, *PileRect(game, *to), *to, {.target = *to, .animate = false}))
-    return PileName(*to) + " does not take card " + CardText(card);
-  return std::nullopt;
-}
-
-Refusal SendCardAway(TMainGame& game, CardId card) {
-  const auto point = PointOnCard(game, card);
-  if (!point) return "card " + CardText(card) + " is not in reach";
-  const bool sent = DoubleClickSend(game, point->x, point->y);
-  game.state().set(flag::DoubleClickHandled, false);  // no second press follows
-  if (!sent) return "card " + CardText(card) + " goes nowhere";
-  return std::nullopt;
-}
-
-Refusal ClickCard(TMainGame& game, CardId card) {
-  const auto point = PointOnCard(game, card);
-  if (!point) return "card " + CardText(card) + " is not in reach";
-  // A card turned up and at once back down (a miss) leaves the table as it
-  // was, but the turn is a step all the same.
-  const PileSnapshot before = TakeSnapshot(game.piles(), game.cards());
-  const int steps = game.history().undo().steps();
-  PressAt(game, MouseButton::Left, false, false, point->x, point->y);
-  ReleaseAt(game);
-  if (game.history().undo().steps() == steps && TakeSnapshot(game.piles(), game.cards()) == before)
-    return "a click on card " + CardText(card) + " does nothing";
-  return std::nullopt;
-}
 
 // The cards a click sends to the discard pile.
 std::vector<CardId> DiscardableCards(const TMainGame& game, const MoveRules& rules) {
@@ -175,18 +132,6 @@ std::optional<GameUi::MemoryResult> MemoryResultToPrint(HeadlessGame& headless, 
   return MemoryResultOf(game, state == "won");
 }
 
-// A turn of the waste that deals the same cards again leaves the piles as
-// they were but uses a pass: it is a step all the same.
-Refusal PressTheStock(TMainGame& game) {
-  const PileSnapshot before = TakeSnapshot(game.piles(), game.cards());
-  const int steps = game.history().undo().steps();
-  PressStock(game);
-  if (game.state().word(word::StockPressed) == 1) ReleaseStock(game);
-  if (game.history().undo().steps() == steps && TakeSnapshot(game.piles(), game.cards()) == before)
-    return "the stock does nothing now";
-  return std::nullopt;
-}
-
 // Whether a press on the stock would change the table: the press is tried
 // quietly and everything it touched is put back.
 bool StockPressChanges(HeadlessGame& headless) {
@@ -197,7 +142,7 @@ bool StockPressChanges(HeadlessGame& headless) {
   const GameHistory history = game.history();
   const ConfigStore store = game.store();
   headless.ui().setQuiet(true);
-  const bool changes = !PressTheStock(game);
+  const bool changes = !ApplyPlayAction(game, {.verb = PlayVerb::Stock});
   headless.ui().setQuiet(false);
   game.piles() = piles;
   game.cards() = cards;
@@ -211,51 +156,6 @@ std::string StateOf(const TMainGame& game, const EndOfGame& end, bool movesLeft)
   if (end.ended) return end.won ? "won" : "lost";
   if (game.state().on(flag::GameWon)) return "won";
   return movesLeft ? "playing" : "lost";
-}
-
-Refusal StepHistory(TMainGame& game, HistorySide side) {
-  if (!TakeHistoryStep(game, side, true)) return side == HistorySide::Undo ? "nothing to undo" : "nothing to redo";
-  RecomputeScore(game);
-  return std::nullopt;
-}
-
-// A move, a send or a press of the stock, and then what the release of the
-// button brings after it.
-Refusal ThenRelease(TMainGame& game, Refusal refusal) {
-  if (!refusal && game.playSeams().autoplay) game.playSeams().autoplay();
-  return refusal;
-}
-
-// "select CARD CARD...": a click on each card in turn, as a removal game's
-// group is pressed together.
-Refusal SelectCards(TMainGame& game, std::istringstream& words) {
-  std::vector<CardId> cards;
-  for (std::string word; words >> word;) {
-    const auto card = ParseCard(word);
-    if (!card) return "CARD is a card id of 3 digits";
-    cards.push_back(*card);
-  }
-  if (cards.empty()) return "select needs at least one CARD";
-  for (CardId card : cards)
-    if (Refusal refusal = ClickCard(game, card)) return refusal;
-  return std::nullopt;
-}
-
-constexpr int kMostWaitSeconds = 3600;
-constexpr int kMostClockWaitSeconds = 60;  // the longest a family's clock keeps a game waiting
-constexpr std::int64_t kMillisecondsPerSecond = 1000;
-
-// "wait SECONDS": the clock ticks once for every second that passes, each
-// tick a second later than the one before.
-Refusal Wait(TMainGame& game, const std::string& seconds) {
-  if (seconds.empty() || seconds.size() > 4 || seconds.find_first_not_of("0123456789") != std::string::npos)
-    return "SECONDS is a whole number from 1 to " + std::to_string(kMostWaitSeconds);
-  const int count = std::stoi(seconds);
-  if (count < 1 || count > kMostWaitSeconds)
-    return "SECONDS is a whole number from 1 to " + std::to_string(kMostWaitSeconds);
-  const std::int64_t start = MonotonicMilliseconds();
-  for (int second = 1; second <= count; ++second) FamilyClockTick(game, start + second * kMillisecondsPerSecond);
-  return std::nullopt;
 }
 
 // The seconds after which the family's clock would change the table: waited
@@ -273,29 +173,6 @@ std::optional<int> ClockActsAfter(TMainGame& game) {
   game.history() = history;
   game.random() = random;
   return seconds;
-}
-
-// One line of the script; nothing when it was carried out (or skipped).
-Refusal RunLine(TMainGame& game, const std::string& line) {
-  std::istringstream words(line);
-  std::string verb;
-  words >> verb;
-  if (verb == "select") return SelectCards(game, words);
-  std::string first, second, extra;
-  words >> first >> second >> extra;
-  if (verb.empty() || verb[0] == '#') return std::nullopt;
-  if (!extra.empty()) return "too many words";
-  if (verb == "stock" && first.empty()) return ThenRelease(game, PressTheStock(game));
-  if (verb == "undo" && first.empty()) return StepHistory(game, HistorySide::Undo);
-  if (verb == "redo" && first.empty()) return StepHistory(game, HistorySide::Redo);
-  if (verb == "wait" && second.empty()) return Wait(game, first);
-  const auto card = ParseCard(first);
-  if (verb == "send" && second.empty())
-    return card ? ThenRelease(game, SendCardAway(game, *card)) : Refusal("CARD is a card id of 3 digits");
-  if (verb == "press" && second.empty()) return card ? ClickCard(game, *card) : Refusal("CARD is a card id of 3 digits");
-  if (verb == "move" && !second.empty())
-    return card ? ThenRelease(game, MoveCard(game, *card, second)) : Refusal("CARD is a card id of 3 digits");
-  return "expected move CARD PILE, send CARD, press CARD, stock, undo or redo";
 }
 
 // The table, "score N", "moves N" (the steps that undo can take back) and
@@ -407,7 +284,11 @@ extern const Command kPlayCommand{
 
 // --- What the commands built on the play language share ---------------------
 
-std::optional<std::string> RunPlayLine(TMainGame& game, const std::string& line) { return RunLine(game, line); }
+std::optional<std::string> RunPlayLine(TMainGame& game, const std::string& line) {
+  const ParsedPlayLine parsed = ParsePlayLine(line);
+  if (parsed.fault) return parsed.fault;
+  return parsed.action ? ApplyPlayAction(game, *parsed.action) : std::nullopt;
+}
 
 void PrintPlayOutcome(HeadlessGame& headless, std::ostream& out) { PrintOutcome(headless, EndOfGame{}, false, out); }
 

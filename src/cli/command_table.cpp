@@ -11,12 +11,14 @@ extern const Command kHintCommand;
 extern const Command kLayoutCommand;
 extern const Command kPlayCommand;
 extern const Command kRulesCommand;
+extern const Command kSolveCommand;
 extern const Command kStatsCommand;
 extern const Command kTtyCommand;
 
 std::span<const Command> Commands() {
   static const Command table[] = {kCheckCommand,  kDealCommand, kDeckCommand,  kDemoCommand, kGamesCommand, kHintCommand,
-                                  kLayoutCommand, kPlayCommand, kRulesCommand, kStatsCommand, kTtyCommand};
+                                  kLayoutCommand, kPlayCommand, kRulesCommand, kSolveCommand, kStatsCommand,
+                                  kTtyCommand};
   return table;
 }
 

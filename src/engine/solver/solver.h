@@ -37,7 +37,7 @@ struct SolverBudget {
 
 struct SolverResult {
   SolverVerdict verdict = SolverVerdict::Unknown;
-  std::vector<PlayAction> line;  // the winning line from the position searched, when winnable
+  std::vector<PlayAction> line{};  // the winning line from the position searched, when winnable
   std::int64_t nodes = 0;        // positions searched
   std::chrono::microseconds elapsed{0};
   bool cancelled = false;

@@ -1,0 +1,15 @@
+#pragma once
+// A 64-bit fingerprint of the table: every pile's cards in order with their
+// faces. Two tables that differ give different fingerprints but for a chance
+// of one in 2^64; it tells quickly whether an action changed the table, and
+// names positions in the solver's table of positions searched.
+#include <cstdint>
+
+#include "cards/card_table.h"
+#include "piles/pile_store.h"
+
+namespace velmora {
+
+std::uint64_t TableHash(const PileStore& piles, const CardTable& cards);
+
+}  // namespace velmora
