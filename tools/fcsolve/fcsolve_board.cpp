@@ -21,8 +21,10 @@ inline constexpr int kSuits = 4;
 constexpr std::string_view kRankLetters = "0A23456789TJQK";
 constexpr std::string_view kSuitLetters = "HDCS";
 
+// A card of the one deck: ids 1-52, as ShapeFault checked.
 std::string CardText(CardId card) {
-  return {kRankLetters[static_cast<std::size_t>(CardRank(card))], kSuitLetters[static_cast<std::size_t>(CardSuit(card))]};
+  return {kRankLetters.at(static_cast<std::size_t>(CardRank(card))),
+          kSuitLetters.at(static_cast<std::size_t>(CardSuit(card)))};
 }
 
 // Why the table is not FreeCell's shape; empty when it is.
@@ -49,14 +51,14 @@ std::string FoundationsLine(const TMainGame& game, std::string& fault) {
   for (int k = 0; k < kSuits; ++k) {
     const Pile& pile = game.piles().pile({PileGroup::Foundations, k});
     if (pile.empty()) continue;
-    const int suit = CardSuit(pile.back());
-    if (suit < 0 || topRank[static_cast<std::size_t>(suit)] != 0) fault = "two foundations hold one suit";
-    else topRank[static_cast<std::size_t>(suit)] = CardRank(pile.back());
+    int& top = topRank.at(static_cast<std::size_t>(CardSuit(pile.back())));
+    if (top != 0) fault = "two foundations hold one suit";
+    top = CardRank(pile.back());
   }
   std::string line = "Foundations:";
   for (int suit = 0; suit < kSuits; ++suit)
     line += std::string(" ") + kSuitLetters[static_cast<std::size_t>(suit)] + "-" +
-            kRankLetters[static_cast<std::size_t>(topRank[static_cast<std::size_t>(suit)])];
+            kRankLetters.at(static_cast<std::size_t>(topRank[static_cast<std::size_t>(suit)]));
   return line + "\n";
 }
 
