@@ -13,13 +13,20 @@ command -v fc-solve > /dev/null || { echo "fc-solve is not installed: skipped"; 
 # Ace to King each; a card state is its 3-digit id and a face digit.
 expected_board() {
   awk '
-    function card(state,   id) { id = substr(state, 1, 3) + 0
-      return substr("A23456789TJQK", (id - 1) % 13 + 1, 1) substr("HDCS", int((id - 1) / 13) + 1, 1) }
-    /^Dest[1-4]( |$)/ { if (NF > 1) { top = card(substr($2, length($2) - 3)); rank[substr(top, 2)] = substr(top, 1, 1) } }
+    function card(state,   id) {
+      id = substr(state, 1, 3) + 0
+      return substr("A23456789TJQK", (id - 1) % 13 + 1, 1) substr("HDCS", int((id - 1) / 13) + 1, 1)
+    }
+    /^Dest[1-4]( |$)/ && NF > 1 { top = card(substr($2, length($2) - 3)); rank[substr(top, 2)] = substr(top, 1, 1) }
     /^Appogg[1-4]( |$)/ { cells = cells " " (NF > 1 ? card($2) : "-") }
-    /^Fila[1-8]( |$)/ { line = ":"; for (i = 1; i <= length($2); i += 4) line = line " " card(substr($2, i, 4)); columns = columns line "\n" }
+    /^Fila[1-8]( |$)/ {
+      line = ":"
+      for (i = 1; i <= length($2); i += 4) line = line " " card(substr($2, i, 4))
+      columns = columns line "\n"
+    }
     END {
-      printf "Foundations:"; for (s = 1; s <= 4; ++s) { suit = substr("HDCS", s, 1); printf " %s-%s", suit, (suit in rank) ? rank[suit] : "0" }
+      printf "Foundations:"
+      for (s = 1; s <= 4; ++s) { suit = substr("HDCS", s, 1); printf " %s-%s", suit, (suit in rank) ? rank[suit] : "0" }
       printf "\nFreecells:%s\n%s", cells, columns
     }'
 }
@@ -39,10 +46,13 @@ for entry in "${cases[@]}"; do
     fail "$what: no board"
   cli play --game FreeCell --deal "$deal" --moves "$scratch/moves" | expected_board > "$scratch/expected"
   diff -u "$scratch/expected" "$scratch/board" >&2 || fail "$what: the board is not the table"
-  fc-solve -l lg "$scratch/board" > "$scratch/peer" 2>&1 || fail "$what: fc-solve refused the board: $(tail -1 "$scratch/peer")"
-  grep -qx "This game is solveable." "$scratch/peer" || fail "$what: fc-solve did not solve it: $(tail -3 "$scratch/peer")"
+  fc-solve -l lg "$scratch/board" > "$scratch/peer" 2>&1 ||
+    fail "$what: fc-solve refused the board: $(tail -1 "$scratch/peer")"
+  grep -qx "This game is solveable." "$scratch/peer" ||
+    fail "$what: fc-solve did not solve it: $(tail -3 "$scratch/peer")"
   cli solve --game FreeCell --deal "$deal" --moves "$scratch/moves" > "$scratch/ours"
-  grep -qx "verdict winnable" "$scratch/ours" || fail "$what: fc-solve solves it, our solver says $(head -1 "$scratch/ours")"
+  grep -qx "verdict winnable" "$scratch/ours" ||
+    fail "$what: fc-solve solves it, our solver says $(head -1 "$scratch/ours")"
 done
 
 # A table of another shape is no board: a message, a failure, nothing printed.
