@@ -49,6 +49,10 @@ constexpr FamilyFacts kGapsRoundTheTable{
 
 // The memory games show their result at the end.
 constexpr FamilyFacts Memory(WonRule won, ScoreRule score) { return {.won = won, .score = score, .showsResult = true}; }
+constexpr FamilyFacts ByTheClock(FamilyFacts facts) {
+  facts.actsByClock = true;
+  return facts;
+}
 // Games whose last cards may be won only once a move's follow-ups are done.
 constexpr FamilyFacts AskedAgain(WonRule won, ScoreRule score = ScoreRule::Standard) {
   return {.won = won, .score = score, .wonTestAfterFollowUps = true};
@@ -86,7 +90,7 @@ constexpr std::array kFamilyRows{
     FamilyRow{35, AskedAgain(WonRule::ScoreToWinReached, ScoreRule::DiscardTimesTen)},
     FamilyRow{36, Memory(WonRule::ScoreToWinReached, ScoreRule::FamilyBase), MakeAceToKingFamily},
     FamilyRow{37, Memory(WonRule::ScoreToWinReached, ScoreRule::MemoryPairs), MakePairsFamily},
-    FamilyRow{38, Memory(WonRule::ScoreToWinReached, ScoreRule::FamilyBase), MakeForgetMeNotFamily},
+    FamilyRow{38, ByTheClock(Memory(WonRule::ScoreToWinReached, ScoreRule::FamilyBase)), MakeForgetMeNotFamily},
     FamilyRow{39, Memory(WonRule::ScoreToWinReached, ScoreRule::MemoryPairsSeven), MakePairsFamily},
     FamilyRow{40, kClock, MakeClockFamily},
     FamilyRow{41, Won(WonRule::OnlyFirstFoundationHoldsCards, ScoreRule::EmptiedFoundations)},

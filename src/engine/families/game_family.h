@@ -101,6 +101,7 @@ struct FamilyFacts {
   bool wonTestAfterDeal = false;        // a game that may be won as dealt
   bool showsResult = false;             // the end of a game shows the memory result
   bool fillsGaps = false;               // a row's gaps take cards where they lie: every place is a drop target
+  bool actsByClock = false;             // `clockTick` changes the table: waiting is a move of the game
 
   bool operator==(const FamilyFacts&) const = default;
 };

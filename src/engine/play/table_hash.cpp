@@ -1,6 +1,8 @@
 #include "play/table_hash.h"
 
 #include <array>
+#include <optional>
+#include <span>
 
 namespace velmora {
 namespace {
@@ -19,24 +21,37 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
 
 constexpr std::uint64_t kCardStep = 0x9e3779b97f4a7c15ULL;
 
-}  // namespace
+std::uint64_t PileHash(std::uint64_t slot, std::span<const CardId> pile, const CardTable& cards) {
+  std::uint64_t h = Mix(slot + 1);
+  for (CardId card : pile) {
+    const std::uint64_t code = card < 1 ? 0 : static_cast<std::uint64_t>(card) * 2 + (cards.isFaceUp(card) ? 1 : 0);
+    h = Mix(h + kCardStep * (code + 1));
+  }
+  return h;
+}
 
-std::uint64_t TableHash(const PileStore& piles, const CardTable& cards) {
+std::uint64_t Hash(const PileStore& piles, const CardTable& cards, std::optional<PileRef> topOnly) {
   std::uint64_t table = 0;
   std::uint64_t slot = 0;
   for (PileGroup group : kGroups) {
     for (int i = 0; i < GroupSize(group); ++i, ++slot) {
       const Pile& pile = piles.pile({group, i});
       if (pile.empty()) continue;
-      std::uint64_t h = Mix(slot + 1);
-      for (CardId card : pile) {
-        const std::uint64_t code = card < 1 ? 0 : static_cast<std::uint64_t>(card) * 2 + (cards.isFaceUp(card) ? 1 : 0);
-        h = Mix(h + kCardStep * (code + 1));
-      }
-      table += h;  // piles are told apart by their slot, mixed into their own hash
+      if (topOnly && *topOnly == PileRef{group, i})
+        table += PileHash(slot, std::span(pile).last(1), cards) + Mix(pile.size());
+      else
+        table += PileHash(slot, pile, cards);  // piles are told apart by their slot, mixed into their own hash
     }
   }
   return table;
+}
+
+}  // namespace
+
+std::uint64_t TableHash(const PileStore& piles, const CardTable& cards) { return Hash(piles, cards, std::nullopt); }
+
+std::uint64_t TableHash(const PileStore& piles, const CardTable& cards, PileRef topOnly) {
+  return Hash(piles, cards, topOnly);
 }
 
 }  // namespace velmora

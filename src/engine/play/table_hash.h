@@ -12,4 +12,8 @@ namespace velmora {
 
 std::uint64_t TableHash(const PileStore& piles, const CardTable& cards);
 
+// The same with one pile told only by its top card and its count: a pile
+// that cards leave play on, whose lower cards can never matter again.
+std::uint64_t TableHash(const PileStore& piles, const CardTable& cards, PileRef topOnly);
+
 }  // namespace velmora

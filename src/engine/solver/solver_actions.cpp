@@ -32,6 +32,7 @@ struct Ranked {
 };
 
 constexpr int kDown = 0;  // the tableau direction "down"
+constexpr int kPlainFamily = 0;
 
 // The suits a builder may have to go on a card of a suit, by the tableau's code.
 bool BuilderSuitFits(int code, int suit, int builder) {
@@ -68,11 +69,9 @@ bool PlainDownCode(int code) {
   return false;
 }
 
-bool PlainFamily(const TMainGame& game) {
-  const FamilyFacts& facts = game.family().facts();
-  return !facts.keepsOwnScore && !facts.discardsTakenCard && !facts.selects && !facts.asksTableauToFoundation &&
-         !HoldsSelection(game.rules());
-}
+// The plain game, with no family procedures of its own: only there do the
+// rules alone say what a card on a foundation or a turned card can do.
+bool PlainFamily(const TMainGame& game) { return game.rules()[rule::Family] == kPlainFamily; }
 
 bool FaceDownBelow(const TMainGame& game, const Pile& pile, std::size_t index) {
   return index > 0 && game.cards().isFaceDown(pile[index - 1]);
@@ -133,7 +132,7 @@ void AddFamilyActions(const TMainGame& game, const MoveRules& rules, std::vector
 
 SafeFoundationMoves::SafeFoundationMoves(const TMainGame& game) {
   const RuleRecord& rules = game.rules();
-  if (!PlainFamily(game) || rules[rule::Jokers] > 0) return;
+  if (!PlainFamily(game) || HoldsSelection(rules) || rules[rule::Jokers] > 0) return;
   const int tableau = std::min<int>(rules[rule::TableauPiles], kTableauPiles);
   for (int i = 0; i < tableau; ++i) {
     const int code = rules[rule::TableauBuilding + i];
@@ -170,11 +169,16 @@ void ListSolverActions(const TMainGame& game, const SafeFoundationMoves& safe, c
                        std::vector<PlayAction>& out) {
   out.clear();
   const MoveRules rules = MoveRulesOf(game);
-  if (auto turn = FaceDownToTurn(game, rules)) {
-    out.push_back(std::move(*turn));
-    return;
-  }
   std::vector<Ranked> ranked;
+  // Turning a card up only ever helps where the card is the rules' to turn;
+  // in a family's game (a memory game) which card is turned is the play.
+  if (auto turn = FaceDownToTurn(game, rules)) {
+    if (PlainFamily(game)) {
+      out.push_back(std::move(*turn));
+      return;
+    }
+    if (game.family().actions(game).empty()) ranked.push_back({Promise::Uncovers, std::move(*turn)});
+  }
   for (const LegalMove& move : LegalMoves(rules)) {
     const Promise promise = PromiseOfMove(game, move);
     const PlayAction action{.verb = PlayVerb::Move, .card = move.card, .to = move.to};
