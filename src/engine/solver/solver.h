@@ -5,11 +5,14 @@
 // stands. It sees face-down cards, so "winnable" means that this deal can
 // be won from here by some line of play, which it gives.
 //
-// The search is depth first over positions, with a table of the positions
-// already searched, the actions most likely to help first, the cards that
-// can never be needed again sent to the foundations at once, and no action
-// that only takes the one before it back. It stops at the first win, when
-// every reachable position has been searched, or when its budget is spent.
+// The search goes best first (the most promising position reached so far is
+// opened next) while the positions it keeps are few, then depth first, which
+// keeps only the keys of the positions seen and so can search every
+// reachable one. Both never open a position twice, send the cards that can
+// never be needed again to the foundations at once, and leave out the action
+// that only takes the one before it back. The search stops at the first win,
+// when every reachable position has been searched, or when its budget is
+// spent.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
