@@ -264,7 +264,9 @@ TEST_F(SolverCommandsTest, WinnableDealsOnlyFallsBackToARandomDeal) {
     });
     canceller.start(20);
     window().action(Command::NewGame)->trigger();
-    if (c.cancel) EXPECT_TRUE(sawProgress) << "a search that takes more than a moment shows its progress";
+    if (c.cancel) {
+      EXPECT_TRUE(sawProgress) << "a search that takes more than a moment shows its progress";
+    }
     EXPECT_FALSE(solver().searching());
     EXPECT_TRUE(game().state().on(flag::GameInProgress));
     EXPECT_NE(game().store().dealNumber(), first);
