@@ -223,8 +223,10 @@ class DepthFirstSearch {
     return result;
   }
 
-  // Opens the game's position as a new frame. A winning action ends the search.
-  std::optional<SolverResult> open(std::optional<PlayAction> reachedBy, const std::optional<LastMove>& last) {
+  // Opens the game's position as a new frame. A winning action ends the
+  // search. Its arguments are copies: the frame it pushes may move the
+  // frame they were read from.
+  std::optional<SolverResult> open(std::optional<PlayAction> reachedBy, std::optional<LastMove> last) {
     TMainGame& game = explorer_.game();
     stack_.push_back({.position = Position::Of(game), .children = {}, .next = 0, .reachedBy = std::move(reachedBy)});
     Frame& frame = stack_.back();
