@@ -67,9 +67,19 @@ int ReserveValue(const TMainGame& game) {
   return value;
 }
 
+// In a game won by filling every place of the tableau (poker squares), each
+// place filled is the progress a card played out is elsewhere.
+int PlacesFilled(const TMainGame& game) {
+  int filled = 0;
+  for (int i = 0; i < InUse(game, rule::TableauPiles, kTableauPiles); ++i)
+    filled += !game.piles().pile({PileGroup::Tableau, i}).empty();
+  return filled;
+}
+
 }  // namespace
 
 int PositionValue(const TMainGame& game) {
+  if (game.family().facts().won == WonRule::EveryTableauPileHoldsCards) return kCardPlayedOut * PlacesFilled(game);
   return kCardPlayedOut * PlayedOut(game) + TableauValue(game) + ReserveValue(game);
 }
 

@@ -99,6 +99,17 @@ bool TakesLastMoveBack(const std::optional<LastMove>& last, const LegalMove& mov
   return last && move.card == last->card && move.to == last->from;
 }
 
+// A card that fits foundations built in different directions (one up from
+// the Ace, one down from the King) must choose between them: the other card
+// of its rank and suit may need the other one, so no move of it is forced.
+bool FoundationChoiceMatters(const TMainGame& game, const std::vector<LegalMove>& moves, const LegalMove& move) {
+  const int direction = game.rules()[rule::FoundationDirection + move.to.index];
+  return std::any_of(moves.begin(), moves.end(), [&](const LegalMove& other) {
+    return other.card == move.card && other.to.group == PileGroup::Foundations &&
+           game.rules()[rule::FoundationDirection + other.to.index] != direction;
+  });
+}
+
 std::optional<PlayAction> FaceDownToTurn(const TMainGame& game, const MoveRules& rules) {
   for (int i = 0; i < rules.tableauInUse(); ++i) {
     const PileRef pile{PileGroup::Tableau, i};
@@ -179,10 +190,12 @@ void ListSolverActions(const TMainGame& game, const SafeFoundationMoves& safe, c
     }
     if (game.family().actions(game).empty()) ranked.push_back({Promise::Uncovers, std::move(*turn)});
   }
-  for (const LegalMove& move : LegalMoves(rules)) {
+  const std::vector<LegalMove> moves = LegalMoves(rules);
+  for (const LegalMove& move : moves) {
     const Promise promise = PromiseOfMove(game, move);
     const PlayAction action{.verb = PlayVerb::Move, .card = move.card, .to = move.to};
-    if (promise == Promise::ToFoundation && move.cards == 1 && safe.safe(game, move.card)) {
+    if (promise == Promise::ToFoundation && move.cards == 1 && safe.safe(game, move.card) &&
+        !FoundationChoiceMatters(game, moves, move)) {
       out.push_back(action);
       return;
     }
