@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view kPlayable =
     "number: 1\ntype: 9\nname: Test Game\ntext: Play it.\n"
     "deck_cards = 52\nfoundations = 4\nfoundation_capacity = 13\n"
-    "tableau_piles = 4\ntableau_cards[1-4] = 13\n";
+    "tableau_piles = 4\ntableau_cards[1-4] = 13\ntableau_unit_size = 1\n";
 
 GameDefinition Parse(std::string_view text, std::string id, DefinitionErrors& errors) {
   return ParseDefinition(text, id + ".game", id, errors);
@@ -140,28 +140,28 @@ TEST(RuleDefinitionTest, FaultsAreRefusedWithFileLineAndRule) {
     std::string text;
     std::string expected;
   } cases[] = {
-      {"value out of range", playable + "tableau_fill[1-4] = 200\n", "test.game:10: tableau_fill[1] = 200 is outside -1 to 96"},
-      {"unknown rule", playable + "stock_cards_dealt = 3\n", "test.game:10: unknown rule \"stock_cards_dealt\""},
+      {"value out of range", playable + "tableau_fill[1-4] = 200\n", "test.game:11: tableau_fill[1] = 200 is outside -1 to 96"},
+      {"unknown rule", playable + "stock_cards_dealt = 3\n", "test.game:11: unknown rule \"stock_cards_dealt\""},
       {"pile past the family", playable + "tableau_fill[40-41] = 1\n", "does not name piles 1 to 40 of tableau_fill"},
       {"per-pile rule without piles", playable + "tableau_fill = 13\n", "tableau_fill is a rule per pile"},
       {"piles on a single rule", playable + "deals[1] = 2\n", "does not name piles"},
       {"too few values", playable + "tableau_face_up[1-4] = 1 2\n", "tableau_face_up[1-4] needs one value or 4"},
-      {"not a number", playable + "stock_deal_count = many\n", "test.game:10: stock_deal_count = many is not a number"},
+      {"not a number", playable + "stock_deal_count = many\n", "test.game:11: stock_deal_count = many is not a number"},
       {"name of another rule", playable + "tableau_fill[1-4] = up\n",
-       "test.game:10: tableau_fill[1] = up is no name of a fill rule"},
+       "test.game:11: tableau_fill[1] = up is no name of a fill rule"},
       {"misspelt name", playable + "tableau_building[2] = alternate_colors\n",
-       "test.game:10: tableau_building[2] = alternate_colors is no name of a building code"},
+       "test.game:11: tableau_building[2] = alternate_colors is no name of a building code"},
       {"misspelt short name", playable + "tableau_direction[1-4] = upward\n",
-       "test.game:10: tableau_direction[1] = upward is no name of a direction (down, up, up_or_down)"},
+       "test.game:11: tableau_direction[1] = upward is no name of a direction (down, up, up_or_down)"},
       {"number outside a closed kind", playable + "reserve_take = -12\n",
-       "test.game:10: reserve_take = -12 is not a reserve take code"},
+       "test.game:11: reserve_take = -12 is not a reserve take code"},
       {"negative count without a name", playable + "tableau_unit_size = -2\n",
-       "test.game:10: tableau_unit_size = -2 is not a unit size"},
+       "test.game:11: tableau_unit_size = -2 is not a unit size"},
       {"number that is neither rank nor name", playable + "tableau_fill[1-4] = 50\n",
-       "test.game:10: tableau_fill[1] = 50 is not a fill rule"},
+       "test.game:11: tableau_fill[1] = 50 is not a fill rule"},
       {"unknown heading", playable + "author: me\n", "unknown heading \"author\""},
       {"unknown flag", playable + "flags: shiny\n", "unknown flag \"shiny\""},
-      {"neither heading nor rule", playable + "just words\n", "test.game:10: expected"},
+      {"neither heading nor rule", playable + "just words\n", "test.game:11: expected"},
       {"number too large", playable + "number: 1000\n", "number \"1000\" is not a number from 0 to 999"},
       {"no text", "number: 1\ntype: 9\nname: X\ndeck_cards = 52\n", "test.game: the game has no rules text"},
       {"no number", "type: 9\nname: X\ntext: t\n", "test.game: the game has no number"},
@@ -173,9 +173,11 @@ TEST(RuleDefinitionTest, FaultsAreRefusedWithFileLineAndRule) {
       {"cards left over", playable + "tableau_cards[4] = 12\n", "unplayable: the deal places 51 of the deck's 52 cards"},
       {"unused pile", playable + "reserve_cards[2] = 1\n", "unplayable: reserve_cards[2] is set, but reserves is 0"},
       {"unknown building code", playable + "tableau_building[3] = 200\n",
-       "test.game:10: tableau_building[3] = 200 is not a building code"},
+       "test.game:11: tableau_building[3] = 200 is not a building code"},
       {"building name on a free cell", playable + "reserves = 1\nreserve_accepts[1] = in_suit\n",
-       "test.game:11: reserve_accepts[1] = in_suit is no name of a reserve code"},
+       "test.game:12: reserve_accepts[1] = in_suit is no name of a reserve code"},
+      {"tableau that never moves", playable + "tableau_unit_size = 0\n",
+       "unplayable: tableau_unit_size is 0: no tableau card could ever be moved"},
   };
   for (const Case& c : cases) {
     DefinitionErrors errors;

@@ -18,7 +18,10 @@ constexpr int ThirdSlotFixedCard = 352, Foundations = 367, TableauPiles = 368, R
 constexpr int DeckCards = 371, StockCards = 372, WasteCards = 373, Jokers = 374;
 constexpr int TableauCards = 375, TableauFaceUp = 415, ThirdSlotCards = 455;
 constexpr int ReserveCards = 456, ReserveFaceUp = 466;
+constexpr int TableauUnitSize = 13;
 }  // namespace rule
+
+constexpr int kPlainFamily = 0;
 
 // Deal types that lay the rest of the deck out by themselves (or cut it).
 constexpr int kDealTypesPlacingTheRest[] = {deal_type::RunsFromKings,      deal_type::RunsFromQueens,
@@ -29,6 +32,8 @@ constexpr int kDealTypesPlacingTheRest[] = {deal_type::RunsFromKings,      deal_
 constexpr int kDealTypesThinningTheDeck[] = {deal_type::OneSuitUpToCount, deal_type::OneOfEachRank,
                                              deal_type::FixedSelection, deal_type::OneSuitAceToNine,
                                              deal_type::NoQueensOrKings};
+// Deal types that take one rank's cards off the table, leaving gaps.
+constexpr int kDealTypesOpeningGaps[] = {deal_type::AcesLeaveGaps, deal_type::KingsLeaveGapsRowsOfNine};
 constexpr int kPrefillPlacingNothing[] = {prefill::Nothing, prefill::BaseRankOnly, prefill::AcesFromTableau,
                                           prefill::TwoToNine};
 constexpr int kPrefillAllEightBaseCards = prefill::TwoToNine;
@@ -148,7 +153,23 @@ void CheckBuildingCodes(const RuleValues& rules, std::vector<std::string>& probl
         problems.push_back(RuleName(piles.first + k) + " has the unknown building code " + std::to_string(code));
 }
 
+// A rule left out of a definition is 0: without a unit size no tableau card
+// of a building game can ever be taken, so its tableau would never move.
+void CheckTableauUnitSize(const RuleValues& rules, std::vector<std::string>& problems) {
+  if (Rule(rules, rule::Family) == kPlainFamily && Rule(rules, rule::TableauPiles) > 0 &&
+      Rule(rules, rule::TableauUnitSize) == 0)
+    problems.push_back("tableau_unit_size is 0: no tableau card could ever be moved");
+}
+
 }  // namespace
+
+std::optional<int> DealtDeckSize(const RuleValues& rules) {
+  const int dealType = Rule(rules, rule::DealType);
+  if (OneOf(dealType, kDealTypesThinningTheDeck) || OneOf(dealType, kDealTypesOpeningGaps) ||
+      Rule(rules, rule::FamilySetup) == 1)
+    return std::nullopt;
+  return CardsInDeck(rules);
+}
 
 std::optional<std::string> UnknownBuildingCode(const RuleValues& rules) {
   std::vector<std::string> problems;
@@ -164,6 +185,7 @@ std::vector<std::string> PlayabilityProblems(const RuleValues& rules) {
   CheckFoundationCapacity(rules, problems);
   CheckDealCount(rules, problems);
   CheckBuildingCodes(rules, problems);
+  CheckTableauUnitSize(rules, problems);
   return problems;
 }
 
