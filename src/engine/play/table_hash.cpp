@@ -30,28 +30,45 @@ std::uint64_t PileHash(std::uint64_t slot, std::span<const CardId> pile, const C
   return h;
 }
 
-std::uint64_t Hash(const PileStore& piles, const CardTable& cards, std::optional<PileRef> topOnly) {
+bool Alike(PileGroup group, AlikePiles alike) {
+  switch (group) {
+    case PileGroup::Foundations: return alike.foundations;
+    case PileGroup::Tableau: return alike.tableau;
+    case PileGroup::Reserves: return alike.reserves;
+    case PileGroup::Stock: return false;
+  }
+  return false;
+}
+
+std::uint64_t Hash(const PileStore& piles, const CardTable& cards, std::optional<PileRef> topOnly, AlikePiles alike) {
   std::uint64_t table = 0;
-  std::uint64_t slot = 0;
+  std::uint64_t first = 0;  // the slot of the group's first pile
   for (PileGroup group : kGroups) {
-    for (int i = 0; i < GroupSize(group); ++i, ++slot) {
+    for (int i = 0; i < GroupSize(group); ++i) {
       const Pile& pile = piles.pile({group, i});
       if (pile.empty()) continue;
+      const std::uint64_t slot = Alike(group, alike) ? first : first + static_cast<std::uint64_t>(i);
       if (topOnly && *topOnly == PileRef{group, i})
         table += PileHash(slot, std::span(pile).last(1), cards) + Mix(pile.size());
       else
         table += PileHash(slot, pile, cards);  // piles are told apart by their slot, mixed into their own hash
     }
+    first += static_cast<std::uint64_t>(GroupSize(group));
   }
   return table;
 }
 
 }  // namespace
 
-std::uint64_t TableHash(const PileStore& piles, const CardTable& cards) { return Hash(piles, cards, std::nullopt); }
+std::uint64_t TableHash(const PileStore& piles, const CardTable& cards) { return Hash(piles, cards, std::nullopt, {}); }
 
 std::uint64_t TableHash(const PileStore& piles, const CardTable& cards, PileRef topOnly) {
-  return Hash(piles, cards, topOnly);
+  return Hash(piles, cards, topOnly, {});
+}
+
+std::uint64_t TableHash(const PileStore& piles, const CardTable& cards, std::optional<PileRef> topOnly,
+                        AlikePiles alike) {
+  return Hash(piles, cards, topOnly, alike);
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "solver/position.h"
 
+#include <algorithm>
+
 #include "game/rule_index.h"
 #include "rules/move_codes.h"
 #include "families/game_family.h"
@@ -27,6 +29,48 @@ constexpr int kPlainFamily = 0;
 bool DiscardPileIn(const TMainGame& game) {
   return game.family().facts().discardsTakenCard ||
          (game.rules()[rule::Family] != kPlainFamily && game.rules()[rule::ThirdSlotCards] == 0);
+}
+
+// ---- Piles the game treats alike
+// In a building game the piles of a group whose rules are the same can swap
+// places without changing the play, unless something reaches them by their
+// place: a stock that deals to each pile in turn, a fill style for some
+// piles only, the unit tests of groups and gap rows, the fill from reserve 1.
+
+constexpr int kAutoFillStyle = 23;
+constexpr int kFillFromReserveOne = 1;
+// The fill styles that fill every empty tableau pile alike.
+constexpr int kFillStylesForAllPiles[] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 12};
+
+bool SameForEach(const RuleRecord& rules, std::initializer_list<int> firstRules, int count) {
+  for (int first : firstRules)
+    for (int i = 1; i < count; ++i)
+      if (rules[first + i] != rules[first]) return false;
+  return true;
+}
+
+bool UnitTestsByPlace(const RuleRecord& rules) {
+  const int unit = rules[rule::TableauUnitSize];
+  return unit == unit_size::GroupTest || unit == unit_size::GapLayout || rules[rule::ReserveTake] == reserve_take::GroupTest;
+}
+
+AlikePiles AlikePilesOf(const TMainGame& game) {
+  const RuleRecord& rules = game.rules();
+  if (rules[rule::Family] != kPlainFamily || UnitTestsByPlace(rules)) return {};
+  const int fill = rules[kAutoFillStyle];
+  const int foundations = std::clamp<int>(rules[rule::Foundations], 0, kFoundations);
+  const int tableau = std::clamp<int>(rules[rule::TableauPiles], 0, kTableauPiles);
+  const int reserves = std::clamp<int>(rules[rule::Reserves], 0, kReserves);
+  AlikePiles alike;
+  alike.foundations = SameForEach(rules, {rule::FoundationBaseRank, rule::FoundationDirection, rule::FoundationBuilding,
+                                          rule::FoundationPrefill, rule::FoundationCapacityEach}, foundations);
+  alike.tableau = std::ranges::find(kFillStylesForAllPiles, fill) != std::end(kFillStylesForAllPiles) &&
+                  rules[rule::TableauStockDeal] == 0 &&
+                  SameForEach(rules, {rule::TableauFill, rule::TableauDirection, rule::TableauBuilding,
+                                      rule::TableauWrap, rule::TableauStockDeal}, tableau);
+  alike.reserves = fill != kFillFromReserveOne && rules[rule::ReserveStockDeal] == 0 &&
+                   SameForEach(rules, {rule::ReserveAccepts, rule::ReserveStockDeal}, reserves);
+  return alike;
 }
 
 // The piles in the order of a snapshot, looked up once.
@@ -76,8 +120,8 @@ void Position::restore(TMainGame& game) const {
 
 std::uint64_t PositionKey(const TMainGame& game) {
   const ProgramState& state = game.state();
-  std::uint64_t key = DiscardPileIn(game) ? TableHash(game.piles(), game.cards(), kThirdStockSlot)
-                                          : TableHash(game.piles(), game.cards());
+  const std::optional<PileRef> topOnly = DiscardPileIn(game) ? std::optional(kThirdStockSlot) : std::nullopt;
+  std::uint64_t key = TableHash(game.piles(), game.cards(), topOnly, AlikePilesOf(game));
   // With unlimited passes through the stock, the passes made so far change
   // nothing that is still to come.
   if (game.rules()[rule::DealsInAll] != kUnlimited) {
