@@ -14,11 +14,12 @@ extern const Command kRulesCommand;
 extern const Command kSolveCommand;
 extern const Command kStatsCommand;
 extern const Command kTtyCommand;
+extern const Command kVerifyCommand;
 
 std::span<const Command> Commands() {
-  static const Command table[] = {kCheckCommand,  kDealCommand, kDeckCommand,  kDemoCommand, kGamesCommand, kHintCommand,
-                                  kLayoutCommand, kPlayCommand, kRulesCommand, kSolveCommand, kStatsCommand,
-                                  kTtyCommand};
+  static const Command table[] = {kCheckCommand, kDealCommand,  kDeckCommand,  kDemoCommand,  kGamesCommand,
+                                  kHintCommand,  kLayoutCommand, kPlayCommand, kRulesCommand, kSolveCommand,
+                                  kStatsCommand, kTtyCommand,    kVerifyCommand};
   return table;
 }
 

@@ -88,3 +88,10 @@ inline constexpr int TableauStockDeal = 292;
 inline constexpr int ReserveStockDeal = 342;
 inline constexpr int StockDealsToThirdSlot = 364;  // the third slot's layout code, read as a switch
 }  // namespace velmora::rule
+
+// The game's description in the game selection.
+namespace velmora::rule {
+inline constexpr int ChanceOfWinning = 486;
+inline constexpr int ChanceIn = 487;     // about ChanceIn games won ...
+inline constexpr int ChanceOutOf = 488;  // ... in ChanceOutOf; 0: not shown
+}  // namespace velmora::rule
