@@ -53,7 +53,7 @@ constexpr RuleInfo kSchema[] = {
     {31, 1, "family_setup", 0, 1, "1 = the family's extra set-up runs after the deal"},
     {32, 1, "foundation_capacity", 0, 108, "cards a foundation holds at most"},
     {33, 1, "tableau_capacity", -1, 108, "cards a tableau pile holds at most; -1 no limit"},
-    {34, 1, "deal_type", 0, 19, "deck preparation and step after the deal (0 none; 1 to 19 special deals)"},
+    {34, 1, "deal_type", 0, 20, "deck preparation and step after the deal (0 none; 1 to 20 special deals)"},
     {35, 1, "waste_priority", 0, 3, "1, 2, 3: tableau cards wait while the stock or waste holds cards"},
     {36, 1, "reserved_36", -kAny16 - 1, kAny16, "not read by the engine"},
     {37, 1, "one_click_play", 0, 1, "1 = pressing a card sends it on instead of picking it up"},
