@@ -81,6 +81,7 @@ inline constexpr int ReserveAccepts = 332;
 namespace velmora::rule {
 inline constexpr int StockNeedsEmptyWaste = 17;
 inline constexpr int StockDealCount = 22;
+inline constexpr int StockDealCountDropPerPass = 20;
 inline constexpr int ScoreBonus = 46;
 inline constexpr int CompleteScore = 49;
 inline constexpr int ScoreToWin = 50;  // 0: the game has no score to win

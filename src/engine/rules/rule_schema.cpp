@@ -39,7 +39,7 @@ constexpr RuleInfo kSchema[] = {
     {17, 1, "stock_needs_empty_waste", 0, 1, "1 = the stock turns cards only while the waste is empty"},
     {18, 1, "foundation_take_back", 0, 3, "cards may come back from a foundation: 1 yes; 2 while it holds 2 or more; 3 jokers only; 0 no"},
     {19, 1, "autoplay_available", 0, 1, "1 = autoplay may be switched on"},
-    {20, 1, "reserved_20", -kAny16 - 1, kAny16, "not read by the engine"},
+    {20, 1, "stock_deal_count_drop_per_pass", 0, 104, "cards fewer turned by one press for each pass through the stock after the first, never fewer than one"},
     {21, 1, "no_save_hold_bookmark", 0, 1, "1 = the game cannot be saved, held or bookmarked"},
     {22, 1, "stock_deal_count", 0, 104, "cards turned or dealt by one press on the stock"},
     {23, 1, "auto_fill", 0, 17, "empty piles filled at once: 0 none; 1 from reserve 1; 2, 4, 8, 10 from the waste or stock; 3 from the stock or waste; 5 three cards from the waste; 6 to 17 special"},
