@@ -135,8 +135,8 @@ int CardsPerPress(const TMainGame& game) {
 bool ClassicTurnOver(const TMainGame& game) { return Rule(game, rule::RedealStyle) < 1 || !PassesRemain(game); }
 
 // "Mazzo_Vis" and "Mazzo_Waste": rule 22 cards (less the drop of rule 20)
-// from the stock, one at a time; on an empty stock the waste is turned over (or the cards
-// redistributed) first, within the passes allowed.
+// from the stock, one at a time; on an empty stock the waste is turned over
+// (or the cards redistributed) first, within the passes allowed.
 bool TurnCards(TMainGame& game, PileRef to) {
   if (!game.family().mayTurn(game)) return false;
   bool changed = false;
