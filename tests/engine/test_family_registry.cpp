@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         // differ from it only in procedures not yet written.
         Case{0, kPlain}, Case{5, kPlain}, Case{99, kPlain}, Case{-1, kPlain}, Case{29, kPlain}, Case{60, kPlain},
         Case{11, kPlain}, Case{50, kPlain},
-        Case{2, {.discardsTakenCard = true, .endsAfterStockPress = true}},
-        Case{15, {.discardsTakenCard = true, .endsAfterStockPress = true}},
+        Case{2, {.won = WonRule::TableauCleared, .discardsTakenCard = true, .endsAfterStockPress = true}},
+        Case{15, {.won = WonRule::TableauCleared, .discardsTakenCard = true, .endsAfterStockPress = true}},
         Case{3, {.selects = true, .leavesFirstFoundationOut = true}},
         Case{4, {.won = WonRule::ClearedGapsCountEmpty, .selects = true, .leavesFirstFoundationOut = true}},
         Case{8, {.stockShowsNoPasses = true}},

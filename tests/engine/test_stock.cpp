@@ -174,6 +174,53 @@ TEST_F(StockTest, UndoOfATurnOverRestoresThePilesAndThePassCounter) {
   EXPECT_EQ(passes(), 2);
 }
 
+// Rule 20 turns fewer cards in each later pass, never fewer than one.
+TEST_F(StockTest, CardsPerPressDropInLaterPasses) {
+  struct Case {
+    int perPress;
+    int drop;
+    int turned[3];  // by the first press of passes 1, 2 and 3
+  } cases[] = {
+      {3, 0, {3, 3, 3}},
+      {3, 1, {3, 2, 1}},
+      {3, 2, {3, 1, 1}},
+      {1, 1, {1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.perPress) + " less " + std::to_string(c.drop));
+    wasteGame(3, c.perPress, {{rule::StockDealCountDropPerPass, c.drop}});
+    lay(kStock, "001002003004005006", Face::Down);
+    for (int pass = 0; pass < 3; ++pass) {
+      click();
+      EXPECT_EQ(passes(), pass + 1);
+      EXPECT_EQ(size(kWaste), c.turned[pass]) << "pass " << pass + 1;
+      while (!pile(kStock).empty()) click();
+    }
+  }
+}
+
+// A turn-over whose press turns the whole new stock again leaves the stock
+// empty, as it was before: undo must still take the pass back, or the next
+// press would turn too few cards.
+TEST_F(StockTest, UndoOfAPassRestoresTheCardsPerPress) {
+  wasteGame(3, 3, {{rule::StockDealCountDropPerPass, 1}});
+  lay(kWaste, "001002");
+  click();
+  ASSERT_EQ(passes(), 2);
+  ASSERT_EQ(pile(kStock), "");
+  ASSERT_EQ(pile(kWaste), "001002");
+  ASSERT_TRUE(undo());
+  EXPECT_EQ(passes(), 1);
+  ASSERT_TRUE(redo());
+  EXPECT_EQ(passes(), 2);
+  ASSERT_TRUE(undo());
+  lay(kWaste, "001002003");
+  click();
+  EXPECT_EQ(passes(), 2);
+  EXPECT_EQ(pile(kStock), "003") << "the second pass turns two cards a press";
+  EXPECT_EQ(pile(kWaste), "001002");
+}
+
 TEST_F(StockTest, AStockPressDiscardsWhatWasUndone) {
   wasteGame(-1, 1);
   lay(kStock, "001002003", Face::Down);
@@ -413,6 +460,9 @@ TEST_F(StockTest, RealGames) {
       {"Klondike (draw three)", 9, 21, 3, 0, -1},
       {"Canfield", 12, 0, 34, 0, -1},
       {"Canfield", 13, 31, 3, 0, -1},
+      {"Canfield Rush", 13, 32, 2, 0, -1},  // the second pass turns two cards a press
+      {"Canfield Rush", 30, 33, 1, 0, -1},  // the third one card
+      {"Canfield Rush", 64, 0, 34, 0, -1},  // three passes only
       {"Forty Thieves", 65, 0, 64, 0, -1},  // one pass only: the 65th click does nothing
       {"Golf", 17, 0, 0, 16, 5},          // the stock goes to the discard pile
       {"Sir Tommy", 3, 51, 1, 0, -1},     // the waste card must be played first

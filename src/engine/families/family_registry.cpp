@@ -38,7 +38,9 @@ constexpr FamilyFacts kClock{.won = WonRule::ScoreToWinReached,
                              .buildsOnFaceDown = true};
 
 // A taken card goes to the discard pile; a stock press may end the game.
-constexpr FamilyFacts kDiscardGame{.discardsTakenCard = true, .endsAfterStockPress = true};
+// Clearing the tableau wins, the cards left in the stock counting as spare.
+constexpr FamilyFacts kDiscardGame{
+    .won = WonRule::TableauCleared, .discardsTakenCard = true, .endsAfterStockPress = true};
 constexpr FamilyFacts kStockWithoutPasses{.stockShowsNoPasses = true};
 
 // The gap games: either button presses a card, and the gaps take drops.

@@ -45,6 +45,7 @@ enum class DealStage {
 enum class WonRule {
   Cleared,                      // stock, waste, tableau and reserves empty
   ClearedGapsCountEmpty,        // the same, with a row of "000" gaps counted as empty
+  TableauCleared,               // tableau and reserves empty, whatever the stock still holds
   EveryTableauPileHoldsCards,   // the table is filled (poker squares)
   StockOutFirstPileUpToFour,
   EveryTableauPileOneCard,

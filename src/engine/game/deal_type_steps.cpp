@@ -192,6 +192,19 @@ void TenKeyedCards(DealContext& deal, RemainingDeck& deck) {
   }
 }
 
+// 20: the Kings of each pile go beneath its other cards. Both groups keep
+// their order, and the faces stay with the places: a pile dealt with its
+// top cards up still shows its top cards.
+void KingsToPileBottom(DealContext& deal) {
+  for (int k = 0; k < TableauInUse(deal); ++k) {
+    Pile& pile = deal.piles.pile(Tableau(k));
+    std::vector<Face> faces;
+    for (CardId card : pile) faces.push_back(deal.cards.isFaceUp(card) ? Face::Up : Face::Down);
+    std::stable_partition(pile.begin(), pile.end(), [](CardId c) { return CardRank(c) == kKing; });
+    for (std::size_t place = 0; place < pile.size(); ++place) deal.cards.setFace(pile[place], faces[place]);
+  }
+}
+
 }  // namespace
 
 void RunDealTypeStep(DealContext& deal, RemainingDeck& deck) {
@@ -211,6 +224,7 @@ void RunDealTypeStep(DealContext& deal, RemainingDeck& deck) {
     case deal_type::CountedLayout: CountedLayout(deal, deck); break;
     case deal_type::SixteenNumberCards: SixteenNumberCards(deal, deck); break;
     case deal_type::TenKeyedCards: TenKeyedCards(deal, deck); break;
+    case deal_type::KingsToPileBottom: KingsToPileBottom(deal); break;
     default: break;
   }
 }

@@ -80,6 +80,7 @@ inline constexpr int ReserveAccepts = 332;
 // The stock, the waste and the score.
 namespace velmora::rule {
 inline constexpr int StockNeedsEmptyWaste = 17;
+inline constexpr int StockDealCountDropPerPass = 20;
 inline constexpr int StockDealCount = 22;
 inline constexpr int ScoreBonus = 46;
 inline constexpr int CompleteScore = 49;

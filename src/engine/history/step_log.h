@@ -10,7 +10,7 @@ namespace velmora {
 namespace step_tag {
 inline constexpr int FamilyTableauMove = 1;
 inline constexpr int DealCountRaised = 2;  // undo lowers the deal count, redo raises it
-inline constexpr int PassRaised = 3;       // a redistribution: undo lowers the pass counter
+inline constexpr int PassRaised = 3;       // a redistribution or a turned-over waste: undo lowers the pass counter
 }  // namespace step_tag
 
 class StepLog {

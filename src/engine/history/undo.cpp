@@ -83,9 +83,10 @@ bool TakeHistoryStep(TMainGame& game, HistorySide side, bool quiet) {
   const bool stockWasEmpty = game.piles().pile(kStock).empty();
   source.popOnto(game.piles(), game.cards());
   const bool stockIsEmpty = game.piles().pile(kStock).empty();
-  // Turning the waste over refilled the stock and began a new pass. A
-  // redistribution carries its pass in its tag, even when it left cards in
-  // the stock: counting both would take back two passes.
+  // An untagged step that refilled the stock turned the waste over and began
+  // a new pass (a family counting its turns tags the step with that count
+  // instead). A step tagged with its pass carries it in the tag, whatever it
+  // left in the stock: counting both would take back two passes.
   const StepLog& sourceLog = side == HistorySide::Undo ? history.undoLog() : history.redoLog();
   const bool passTagged = !sourceLog.empty() && sourceLog.lastHasCode(step_tag::PassRaised);
   if (!passTagged && side == HistorySide::Undo && !stockWasEmpty && stockIsEmpty) AdjustPassCounter(game, -1);

@@ -50,12 +50,22 @@ bool StockWasteAndTableauEmpty(const TMainGame& game, Gaps gaps = Gaps::AreCards
   return true;
 }
 
-// Foundations and the third stock slot (the discard pile) are not looked at.
-bool Cleared(const TMainGame& game, Gaps gaps = Gaps::AreCards) {
-  if (!StockWasteAndTableauEmpty(game, gaps)) return false;
+bool ReservesEmpty(const TMainGame& game) {
   for (int j = 0; j < kReserves; ++j)
     if (!Empty(game, {PileGroup::Reserves, j})) return false;
   return true;
+}
+
+// Foundations and the third stock slot (the discard pile) are not looked at.
+bool Cleared(const TMainGame& game, Gaps gaps = Gaps::AreCards) {
+  return StockWasteAndTableauEmpty(game, gaps) && ReservesEmpty(game);
+}
+
+// Cards left in the stock or the waste do not keep the game from being won.
+bool TableauAndReservesCleared(const TMainGame& game) {
+  for (int i = 0; i < kTableauPiles; ++i)
+    if (!Tableau(game, i).empty()) return false;
+  return ReservesEmpty(game);
 }
 
 // Each pile starts with a 2 that the following cards continue in its suit,
@@ -132,6 +142,7 @@ bool GameWonTest(TMainGame& game) {
   switch (family.facts().won) {
     case WonRule::Cleared: return Cleared(game);
     case WonRule::ClearedGapsCountEmpty: return Cleared(game, Gaps::CountEmpty);
+    case WonRule::TableauCleared: return TableauAndReservesCleared(game);
     case WonRule::EveryTableauPileHoldsCards:
       return EveryTableauPile(game, [](const Pile& pile) { return !pile.empty(); });
     case WonRule::StockOutFirstPileUpToFour: return stockOut && Cards(game, {PileGroup::Tableau, 0}) <= 4;

@@ -28,6 +28,7 @@ inline constexpr int NoQueensOrKings = 16;  // a deck preparation only
 inline constexpr int CountedLayout = 17;
 inline constexpr int SixteenNumberCards = 18;
 inline constexpr int TenKeyedCards = 19;
+inline constexpr int KingsToPileBottom = 20;
 }  // namespace deal_type
 
 namespace prefill {
@@ -86,6 +87,8 @@ inline constexpr ValueName kDealTypeNames[] = {
      "the deck is laid out counting 1 to 13; a card matching the count goes to the stock"},
     {deal_type::SixteenNumberCards, "sixteen_number_cards", "sixteen cards without court cards in four groups"},
     {deal_type::TenKeyedCards, "ten_keyed_cards", "ten number cards chosen by a key from the deal number"},
+    {deal_type::KingsToPileBottom, "kings_to_pile_bottom",
+     "every King of a tableau pile goes beneath the other cards of its pile, the Kings keeping their order"},
 };
 
 inline constexpr ValueName kPrefillNames[] = {

@@ -124,11 +124,19 @@ void RedistributeAsStep(TMainGame& game) {
   if (Rule(game, rule::RedealStyle) != kRedealUnmarked) TagStep(game, step_tag::PassRaised);
 }
 
+// The cards one press turns: in some games fewer in each later pass, but
+// always at least one.
+int CardsPerPress(const TMainGame& game) {
+  const int count = Rule(game, rule::StockDealCount);
+  const int drop = Rule(game, rule::StockDealCountDropPerPass) * (PassCounter(game) - 1);
+  return std::min(count, std::max(1, count - drop));
+}
+
 bool ClassicTurnOver(const TMainGame& game) { return Rule(game, rule::RedealStyle) < 1 || !PassesRemain(game); }
 
-// "Mazzo_Vis" and "Mazzo_Waste": rule 22 cards from the stock, one at a
-// time; on an empty stock the waste is turned over (or the cards
-// redistributed) first, within the passes allowed.
+// "Mazzo_Vis" and "Mazzo_Waste": rule 22 cards (less the drop of rule 20)
+// from the stock, one at a time; on an empty stock the waste is turned over
+// (or the cards redistributed) first, within the passes allowed.
 bool TurnCards(TMainGame& game, PileRef to) {
   if (!game.family().mayTurn(game)) return false;
   bool changed = false;
@@ -139,6 +147,9 @@ bool TurnCards(TMainGame& game, PileRef to) {
       if (MarkPressedFirst(game)) return false;
       RaisePassCounter(game);
       RecordUndo(game);
+      // The tag takes the pass back on undo even when the same step turns
+      // the whole new stock again.
+      TagStep(game, step_tag::PassRaised);
       TurnWasteOver(game);
       changed = recorded = true;
     }
@@ -147,7 +158,7 @@ bool TurnCards(TMainGame& game, PileRef to) {
     RedistributeAsStep(game);
     return true;
   }
-  const int count = Rule(game, rule::StockDealCount);
+  const int count = CardsPerPress(game);
   if (!StockEmpty(game) && count > 0) {
     if (!recorded) RecordUndo(game);
     for (int n = 0; n < count && !StockEmpty(game); ++n) {
