@@ -18,9 +18,11 @@ bool AutoplayOn(const TMainGame& game);
 // True when it moved (or turned) a card.
 bool AutoplayRun(TMainGame& game);
 
-// What follows every release of the button on the table: the automatic fill,
-// then autoplay and the fill in turn while autoplay moves cards - all of it
-// part of the step the release (or the press before it) made.
+// What follows every release of the button on the table: a finished run
+// sent to a foundation that takes whole runs (autoplay on or off), the
+// automatic fill, then autoplay and the fill in turn while autoplay moves
+// cards - all of it part of the step the release (or the press before it)
+// made.
 void AutoplayAfterRelease(TMainGame& game);
 
 // After a deal, with autoplay on: a short pause for the player to see the

@@ -148,6 +148,16 @@ void CheckBuildingCodes(const RuleValues& rules, std::vector<std::string>& probl
         problems.push_back(RuleName(piles.first + k) + " has the unknown building code " + std::to_string(code));
 }
 
+// A finished run leaves the tableau for a foundation: no other pile takes one.
+void CheckWholeRunsOnFoundations(const RuleValues& rules, std::vector<std::string>& problems) {
+  for (int i = 0; i < std::min(Rule(rules, rule::TableauPiles), 40); ++i)
+    if (TakesWholeRuns(Rule(rules, rule::TableauBuilding + i)))
+      problems.push_back(RuleName(rule::TableauBuilding + i) + " takes whole runs, which only a foundation does");
+  for (int j = 0; j < std::min(Rule(rules, rule::Reserves), 10); ++j)
+    if (TakesWholeRuns(Rule(rules, rule::ReserveAccepts + j)))
+      problems.push_back(RuleName(rule::ReserveAccepts + j) + " takes whole runs, which only a foundation does");
+}
+
 }  // namespace
 
 std::optional<std::string> UnknownBuildingCode(const RuleValues& rules) {
@@ -164,6 +174,7 @@ std::vector<std::string> PlayabilityProblems(const RuleValues& rules) {
   CheckFoundationCapacity(rules, problems);
   CheckDealCount(rules, problems);
   CheckBuildingCodes(rules, problems);
+  CheckWholeRunsOnFoundations(rules, problems);
   return problems;
 }
 
