@@ -87,19 +87,6 @@ bool SendFinishedRun(TMainGame& game, PileRef pile) {
   return false;
 }
 
-// Where foundations take whole runs, a run goes off the moment it is
-// finished, autoplay on or off: keeping it on the table never helps, and
-// players expect it gone. A game it won ends here.
-void SendFinishedRuns(TMainGame& game) {
-  bool any = false;
-  for (int k = 0; k < InUse(game, PileGroup::Foundations); ++k) any = any || FoundationTakesWholeRuns(game, k);
-  if (!any) return;
-  bool sent = false;
-  for (int i = 0; i < InUse(game, PileGroup::Tableau); ++i)
-    sent = SendFinishedRun(game, {PileGroup::Tableau, i}) || sent;
-  if (sent && game.state().on(flag::GameWon) && game.playSeams().endGame) game.playSeams().endGame();
-}
-
 bool GridGame(const TMainGame& game) { return game.rules()[rule::GridRows] > 0 && game.rules()[rule::GridRowPiles] > 0; }
 
 // One run of autoplay over the table, round after round.
@@ -210,6 +197,18 @@ void PlayOn(TMainGame& game) {
 }
 
 }  // namespace
+
+// A run goes off the moment it is finished, autoplay on or off: keeping it
+// on the table never helps, and players expect it gone.
+void SendFinishedRuns(TMainGame& game) {
+  bool any = false;
+  for (int k = 0; k < InUse(game, PileGroup::Foundations); ++k) any = any || FoundationTakesWholeRuns(game, k);
+  if (!any) return;
+  bool sent = false;
+  for (int i = 0; i < InUse(game, PileGroup::Tableau); ++i)
+    sent = SendFinishedRun(game, {PileGroup::Tableau, i}) || sent;
+  if (sent && game.state().on(flag::GameWon) && game.playSeams().endGame) game.playSeams().endGame();
+}
 
 bool AutoplayOn(const TMainGame& game) { return game.autoplay() && game.rules()[kAutoplayAvailable] != 0; }
 
