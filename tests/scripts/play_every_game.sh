@@ -8,7 +8,8 @@ source "$(dirname "$0")/script_setup.bash"
 # Games whose walk may run out of moves before twenty actions (a deal lost
 # early, or Poker Shuffle once no exchange raises its score): the walk must
 # then end with the game lost.
-declare -A may_run_out=([7]="Baker's Dozen" [21]="Monte Carlo" [22]="Baker's Game" [51]="Black Hole" [59]="Poker Shuffle" [60]="Citadel")
+declare -A may_run_out=([7]="Baker's Dozen" [13]="Scorpion" [21]="Monte Carlo" [22]="Baker's Game" [51]="Black Hole"
+  [59]="Poker Shuffle" [60]="Citadel" [501]="Spiderette" [505]="Wasp" [506]="Scorpion II")
 
 wanted=20
 for game in $(cli games | awk 'NR > 1 {print $1}'); do

@@ -21,9 +21,10 @@ solve() {
 # draw one and three, FreeCell, Yukon, Canfield, Scorpion, Beleaguered
 # Castle, Congress and Citadel; Golf, Pyramid, Monte Carlo, Poker Squares,
 # Black Hole, Double Putt, Accordion, Gaps, the memory games, Concentration,
-# Ninety-One, Maze and Poker Shuffle.
+# Ninety-One, Maze and Poker Shuffle; and Spider (one suit), whose finished
+# runs leave by themselves, so that its line names no move to a foundation.
 for pair in "1 1" "2 6" "3 3" "4 1" "5 1" "13 4" "16 4" "23 1" "60 3" "8 1" "9 1" "21 1" "11 1" "51 1" \
-  "53 4" "50 3" "10 1" "70 1" "71 1" "72 1" "73 1" "74 1" "12 1" "52 1" "40 3" "59 1"; do
+  "53 4" "50 3" "10 1" "70 1" "71 1" "72 1" "73 1" "74 1" "12 1" "52 1" "40 3" "59 1" "14 1"; do
   read -r game deal <<<"$pair"
   solve "$game" "$deal" "" winnable
   grep -qvE '^(move [0-9]{3} [A-Za-z_]+[0-9]*|press [0-9]{3}|select( [0-9]{3})+|stock|wait [0-9]+)$' "$scratch/line" \

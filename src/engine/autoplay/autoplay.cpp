@@ -11,6 +11,7 @@
 #include "play/hit_test.h"
 #include "play/play_rules.h"
 #include "play/player_actions.h"
+#include "rules/building_codes.h"
 #include "scoring/score.h"
 #include "shell/autoplay_switch.h"
 #include "shell/main_game.h"
@@ -61,6 +62,27 @@ bool SendUp(TMainGame& game, CardId card) {
     const PileRef foundation{PileGroup::Foundations, k};
     const auto rect = PileRect(game, foundation);
     if (rect && TryDrop(game, card, *rect, {.target = foundation, .autoplay = true})) return true;
+  }
+  return false;
+}
+
+bool FoundationTakesWholeRuns(const TMainGame& game, int k) {
+  return TakesWholeRuns(game.rules()[rule::FoundationBuilding + k]);
+}
+
+// The King of the finished run on top of a tableau pile goes to the first
+// whole-run foundation that takes it.
+bool SendFinishedRun(TMainGame& game, PileRef pile) {
+  const Pile& cards = game.piles().pile(pile);
+  if (cards.size() < static_cast<std::size_t>(kRanks)) return false;
+  const CardId king = cards[cards.size() - static_cast<std::size_t>(kRanks)];
+  const MoveRules rules = MoveRulesOf(game);
+  if (rules.canTake(king, pile) != TakeAnswer::Take) return false;
+  for (int k = 0; k < InUse(game, PileGroup::Foundations); ++k) {
+    const PileRef foundation{PileGroup::Foundations, k};
+    if (!FoundationTakesWholeRuns(game, k) || !rules.canPlace(king, foundation)) continue;
+    const auto rect = PileRect(game, foundation);
+    return rect && TryDrop(game, king, *rect, {.target = foundation, .autoplay = true});
   }
   return false;
 }
@@ -176,6 +198,18 @@ void PlayOn(TMainGame& game) {
 
 }  // namespace
 
+// A run goes off the moment it is finished, autoplay on or off: keeping it
+// on the table never helps, and players expect it gone.
+void SendFinishedRuns(TMainGame& game) {
+  bool any = false;
+  for (int k = 0; k < InUse(game, PileGroup::Foundations); ++k) any = any || FoundationTakesWholeRuns(game, k);
+  if (!any) return;
+  bool sent = false;
+  for (int i = 0; i < InUse(game, PileGroup::Tableau); ++i)
+    sent = SendFinishedRun(game, {PileGroup::Tableau, i}) || sent;
+  if (sent && game.state().on(flag::GameWon) && game.playSeams().endGame) game.playSeams().endGame();
+}
+
 bool AutoplayOn(const TMainGame& game) { return game.autoplay() && game.rules()[kAutoplayAvailable] != 0; }
 
 bool AutoplayRun(TMainGame& game) {
@@ -194,6 +228,7 @@ void AutoplayAfterRelease(TMainGame& game) {
   const ProgramState& state = game.state();
   if (!state.on(flag::GameInProgress) || state.on(flag::Paused)) return;
   const FollowUpStep step(game, FollowUpStep::Into::CausingStep);
+  SendFinishedRuns(game);
   AutoFill(game);
   PlayOn(game);
 }

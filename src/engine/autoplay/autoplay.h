@@ -18,9 +18,16 @@ bool AutoplayOn(const TMainGame& game);
 // True when it moved (or turned) a card.
 bool AutoplayRun(TMainGame& game);
 
-// What follows every release of the button on the table: the automatic fill,
-// then autoplay and the fill in turn while autoplay moves cards - all of it
-// part of the step the release (or the press before it) made.
+// Where foundations take whole runs, each finished run on top of a tableau
+// pile goes to one, autoplay on or off, as part of the step of the move that
+// finished it; a game this won ends.
+void SendFinishedRuns(TMainGame& game);
+
+// What follows every release of the button on the table: a finished run
+// sent to a foundation that takes whole runs (autoplay on or off), the
+// automatic fill, then autoplay and the fill in turn while autoplay moves
+// cards - all of it part of the step the release (or the press before it)
+// made.
 void AutoplayAfterRelease(TMainGame& game);
 
 // After a deal, with autoplay on: a short pause for the player to see the

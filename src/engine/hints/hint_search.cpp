@@ -120,7 +120,7 @@ class HintSearch {
       return !(to == from) && !OpeningPhaseRefuses(game_, from, to) && rules_.canPlace(unit, to) &&
              offer({.card = card, .from = from, .to = to, .cards = unit.size()});
     };
-    if (targets.foundations && unit.size() == 1)
+    if (targets.foundations)  // a unit of several cards only where a foundation takes whole runs
       for (int k = 0; k < rules_.foundationsInUse(); ++k)
         if (tryTo({PileGroup::Foundations, k})) return true;
     if (targets.tableau)

@@ -1,6 +1,7 @@
 #include "hints/show_legal_move.h"
 
 #include "autoplay/auto_fill.h"
+#include "autoplay/autoplay.h"
 #include "autoplay/follow_up_step.h"
 #include "hints/demo.h"
 #include "families/game_family.h"
@@ -138,9 +139,11 @@ bool MakeHintMove(TMainGame& game, const Hint& hint) {
     case HintKind::Stock: moved = PressTheStock(game); break;
   }
   if (moved && game.state().on(flag::GameInProgress)) {
-    // Empty piles the game fills at once belong to the move, as after a
-    // release of the button; autoplay's cards the search itself offers.
+    // Finished runs and empty piles the game fills at once belong to the
+    // move, as after a release of the button; autoplay's cards the search
+    // itself offers.
     const FollowUpStep step(game, FollowUpStep::Into::CausingStep);
+    SendFinishedRuns(game);
     AutoFill(game);
   }
   // Whatever the move, one the demonstration made first keeps the deal out of the records.

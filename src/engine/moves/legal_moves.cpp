@@ -57,7 +57,7 @@ void AddMovesOf(const MoveRules& rules, const Receivers& receivers, CardId card,
         out.push_back(LegalMove{card, from, to, unit.size()});
     }
   };
-  if (unit.size() == 1) tryTo(PileGroup::Foundations);  // they take single cards only
+  tryTo(PileGroup::Foundations);  // single cards, or a whole run where a foundation takes those
   tryTo(PileGroup::Tableau);
   tryTo(PileGroup::Reserves);
 }

@@ -89,6 +89,7 @@ bool MoveRules::canBuildOnReserve(int n, CardId card) const { return reserveAcce
 
 bool MoveRules::foundationAccepts(int k, const MovingUnit& unit) const {
   if (k < 0 || k >= foundations_) return false;
+  if (const int code = rule(rule::FoundationBuilding + k); TakesWholeRuns(code)) return takesWholeRun(k, code, unit);
   if (unit.size() != 1) return false;  // only single cards go to a foundation
   const CardId card = unit.bottom;
   if (family_.facts().asksTableauToFoundation && location::IsTableau(locationOf(card)) &&
@@ -119,6 +120,12 @@ bool MoveRules::foundationAccepts(int k, const MovingUnit& unit) const {
                              .code = code,
                              .direction = rule(rule::FoundationDirection + k),
                              .baseRank = base});
+}
+
+// A whole-run foundation takes one finished run, and only from the tableau.
+bool MoveRules::takesWholeRun(int k, int code, const MovingUnit& unit) const {
+  if (cardsIn({PileGroup::Foundations, k}) > 0 || unit.from.pile.group != PileGroup::Tableau) return false;
+  return isFinishedRun(unit.cards, unit.from.pile.index, code == building_code::WholeRunsInSuit);
 }
 
 bool MoveRules::tableauAccepts(int i, const MovingUnit& unit) const {

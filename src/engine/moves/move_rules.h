@@ -105,6 +105,10 @@ class MoveRules {
   // the top lies on the one below it by the rules of tableau pile i: the
   // start of the run that ends at the top card (-1 for no cards).
   int runStart(std::span<const CardId> cards, int i) const;
+  // The cards, bottom first, are a finished run of tableau pile i: face up,
+  // the King down to the Ace, each on the one below in suit, or else by the
+  // unit sequence check (by the pile's building rule in a game without one).
+  bool isFinishedRun(std::span<const CardId> cards, int i, bool inSuit) const;
   // The unit is not larger than rule 13 allows, counting free cells and empty piles.
   bool unitSizeAllowed(CardId card, bool toEmptyPile) const;
   // The group layouts: the piles or reserves before or after the card's must be empty.
@@ -131,6 +135,7 @@ class MoveRules {
   bool stockAndWasteEmpty() const;
 
   bool foundationAccepts(int k, const MovingUnit& unit) const;
+  bool takesWholeRun(int k, int code, const MovingUnit& unit) const;
   bool tableauAccepts(int i, const MovingUnit& unit) const;
   bool reserveAccepts(int n, const MovingUnit& unit) const;
   bool sizeAllowed(const MovingUnit& unit, bool toEmptyPile) const;

@@ -64,6 +64,7 @@ CardSet MoveRules::foundationMayReceive(int k) const {
   const int held = cardsIn(ref);
   if (code == QueensOnly) return held == 0 ? OfRank(rank_step::Queen) : CardSet{};
   if (code == BelowTableauTop) return kAll;
+  if (TakesWholeRuns(code)) return held == 0 ? OfRank(rank_step::King) : CardSet{};
   if (foundationFull(k, code, held)) return {};
   const int base = rule(rule::FoundationBaseRank + k);
   return buildingMayReceive({.top = topOf(ref),

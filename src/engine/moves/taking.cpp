@@ -14,13 +14,22 @@ namespace {
 // Tableau fans whose every card is reachable: only the unit size counts.
 constexpr bool IsSpreadFan(int display) { return display == 8 || display == 9 || display == 12; }
 
-// (f + 1) * 2^e, the cards a unit may hold when it moves card by card
-// through f free cells and e empty piles; counted no further than `needed`.
 // The unit sequence checks that test each pair of cards; the others let every run move.
 constexpr bool ChecksSequence(int check) {
-  return check == unit_sequence::BuildingRule || check == unit_sequence::InSuit;
+  return check == unit_sequence::BuildingRule || check == unit_sequence::InSuit || check == unit_sequence::InColour;
 }
 
+// The building code a unit's cards are tested by: the check's own, or the pile's.
+constexpr int SequenceCode(int check, int pileCode) {
+  switch (check) {
+    case unit_sequence::InSuit: return building_code::InSuit;
+    case unit_sequence::InColour: return building_code::InColour;
+    default: return pileCode;
+  }
+}
+
+// (f + 1) * 2^e, the cards a unit may hold when it moves card by card
+// through f free cells and e empty piles; counted no further than `needed`.
 int DoubledFreeCells(int f, int e, int needed) {
   int limit = f + 1;
   for (int pile = 0; pile < e && limit < needed; ++pile) limit *= 2;
@@ -113,6 +122,23 @@ int MoveRules::runStart(std::span<const CardId> cards, int i) const {
   return lowest;
 }
 
+bool MoveRules::isFinishedRun(std::span<const CardId> cards, int i, bool inSuit) const {
+  if (cards.size() != static_cast<std::size_t>(kRanks) || i < 0 || i >= kTableauPiles) return false;
+  const int check = rule(rule::UnitSequenceCheck);
+  BuildCase pair = sequencePair(i, inSuit                  ? unit_sequence::InSuit
+                                   : ChecksSequence(check) ? check
+                                                           : unit_sequence::BuildingRule);
+  for (std::size_t at = 0; at < cards.size(); ++at) {
+    const CardId card = cards[at];
+    if (!cards_.isFaceUp(card) || CardRank(card) != kRanks - static_cast<int>(at)) return false;
+    if (at == 0) continue;
+    pair.top = cards[at - 1];
+    pair.card = card;
+    if (!buildTest(pair)) return false;
+  }
+  return true;
+}
+
 // The test of one card on the card below it in a run of tableau pile i.
 BuildCase MoveRules::sequencePair(int i, int check) const {
   return BuildCase{.emptyRule = rule(rule::TableauFill + i),
@@ -120,7 +146,7 @@ BuildCase MoveRules::sequencePair(int i, int check) const {
                    .pile = i,
                    .wrapAllowed = rule(rule::TableauWrap + i) > 0,
                    .toFoundation = false,
-                   .code = check == unit_sequence::InSuit ? building_code::InSuit : rule(rule::TableauBuilding + i),
+                   .code = SequenceCode(check, rule(rule::TableauBuilding + i)),
                    .direction = rule(rule::TableauDirection + i),
                    .baseRank = rule(rule::FoundationBaseRank)};
 }

@@ -326,7 +326,7 @@ bool SendCard(TMainGame& game, CardId card, bool toFoundations, bool toTableau) 
   if (!from) return false;
   const bool single = from->index + 1 == static_cast<int>(game.piles().pile(from->pile).size());
   std::vector<PileRef> order;
-  if (toFoundations && single)
+  if (toFoundations)  // a unit of several cards goes only where a foundation takes whole runs
     for (int k = 0; k < InUse(game, PileGroup::Foundations); ++k) order.push_back({PileGroup::Foundations, k});
   if (toTableau) {
     for (bool empty : {false, true})

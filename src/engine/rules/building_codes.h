@@ -30,6 +30,11 @@
 //   115 down in the same colour but never in suit
 //   116 in suit by the pile's direction; the empty pile only once every reserve is empty
 //   117 jokers are wild as with 72; otherwise regardless of suit
+//   118 a foundation that takes only a finished run: all thirteen cards from the King (at the
+//       bottom) down to the Ace, lying on top of a tableau pile, each card on the one below by
+//       the tableau's unit sequence check (by the pile's building rule in a game without one);
+//       the run goes as one move onto the empty foundation. Only foundations use it.
+//   119 as 118, but the run must always be in suit, however the tableau's runs may move
 #include "rules/rule_values.h"
 
 namespace velmora {
@@ -140,6 +145,8 @@ inline constexpr int DownAnySuitKingsOnEmpty = 114;
 inline constexpr int DownInColourOtherSuit = 115;
 inline constexpr int InSuitEmptyAfterReserves = 116;
 inline constexpr int AnySuitJokersWild = 117;
+inline constexpr int WholeRuns = 118;
+inline constexpr int WholeRunsInSuit = 119;
 }  // namespace building_code
 
 inline constexpr ValueName kBuildingCodeNames[] = {
@@ -303,7 +310,15 @@ inline constexpr ValueName kBuildingCodeNames[] = {
     {building_code::InSuitEmptyAfterReserves, "in_suit_empty_after_reserves",
      "in suit; an empty pile only once every reserve is empty"},
     {building_code::AnySuitJokersWild, "any_suit_jokers_wild", "regardless of suit, jokers wild"},
+    {building_code::WholeRuns, "whole_runs",
+     "only a finished run King to Ace from the top of a tableau pile, moved as one onto the empty foundation"},
+    {building_code::WholeRunsInSuit, "whole_runs_in_suit", "as whole_runs, the run always in suit"},
 };
+
+// The codes of foundations that take a finished run King to Ace as a whole.
+constexpr bool TakesWholeRuns(int code) {
+  return code == building_code::WholeRuns || code == building_code::WholeRunsInSuit;
+}
 
 // Whether the engine knows the code; any other value is refused when a game is checked.
 constexpr bool IsBuildingCode(int code) {

@@ -161,6 +161,16 @@ void CheckTableauUnitSize(const RuleValues& rules, std::vector<std::string>& pro
     problems.push_back("tableau_unit_size is 0: no tableau card could ever be moved");
 }
 
+// A finished run leaves the tableau for a foundation: no other pile takes one.
+void CheckWholeRunsOnFoundations(const RuleValues& rules, std::vector<std::string>& problems) {
+  for (int i = 0; i < std::min(Rule(rules, rule::TableauPiles), 40); ++i)
+    if (TakesWholeRuns(Rule(rules, rule::TableauBuilding + i)))
+      problems.push_back(RuleName(rule::TableauBuilding + i) + " takes whole runs, which only a foundation does");
+  for (int j = 0; j < std::min(Rule(rules, rule::Reserves), 10); ++j)
+    if (TakesWholeRuns(Rule(rules, rule::ReserveAccepts + j)))
+      problems.push_back(RuleName(rule::ReserveAccepts + j) + " takes whole runs, which only a foundation does");
+}
+
 }  // namespace
 
 std::optional<int> DealtDeckSize(const RuleValues& rules) {
@@ -186,6 +196,7 @@ std::vector<std::string> PlayabilityProblems(const RuleValues& rules) {
   CheckDealCount(rules, problems);
   CheckBuildingCodes(rules, problems);
   CheckTableauUnitSize(rules, problems);
+  CheckWholeRunsOnFoundations(rules, problems);
   return problems;
 }
 

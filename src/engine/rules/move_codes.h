@@ -27,7 +27,7 @@ inline constexpr ValueName kWrapNames[] = {
 };
 
 namespace unit_sequence {
-inline constexpr int NoCheck = 0, BuildingRule = 1, InSuit = 10;
+inline constexpr int NoCheck = 0, BuildingRule = 1, InSuit = 10, InColour = 11;
 }  // namespace unit_sequence
 
 inline constexpr ValueName kUnitSequenceNames[] = {
@@ -35,6 +35,8 @@ inline constexpr ValueName kUnitSequenceNames[] = {
     {unit_sequence::BuildingRule, "building_rule",
      "each card of a moving unit lies on the one below by the pile's rule"},
     {unit_sequence::InSuit, "in_suit", "each card of a moving unit lies on the one below by the pile's rule, in suit"},
+    {unit_sequence::InColour, "in_colour",
+     "each card of a moving unit lies on the one below by the pile's rule, in colour"},
 };
 
 // Rule 13 counts the cards of a unit moved from the tableau: a number n is at

@@ -21,7 +21,7 @@ constexpr int kAny16 = 32767;
 constexpr RuleInfo kSchema[] = {
     {0, 1, "reserved_0", -kAny16 - 1, kAny16, "not read by the engine"},
     {1, 1, "foundation_base_card_rule", 0, 5, "base card at the deal: 1 one card sets the rank of all foundations; 2 one card per foundation, ranked as the first; 3 rank above reserve k's bottom card; 4 one card, foundations 5-8 the rank above; 5 the first card and every card of its rank"},
-    {2, 1, "unit_sequence_check", 0, 10, "0 none; 1 the cards of a moving unit must lie on each other by the pile's building rule; 10 the same, always in suit"},
+    {2, 1, "unit_sequence_check", 0, 11, "0 none; 1 the cards of a moving unit must lie on each other by the pile's building rule; 10 the same, always in suit; 11 the same, always in colour"},
     {3, 1, "tableau_display", 0, 12, "tableau fan: 1 down; 2 right; 3 down in one card's room; 4 side by side; 6 right by small steps; 7 top card set down; 8 grid of pile 1; 9 side by side close; 10 left; 11 per pile; 12 down with wide steps"},
     {4, 1, "foundation_display", 0, 7, "foundation fan: 0 stacked; 1 down; 2 right; 4 side by side; 7 top card set down"},
     {5, 1, "reserve_display", 0, 5, "reserve fan: 0 stacked; 1 down; 2 right; 4 side by side; 5 stacked down by 3 pixels"},
@@ -73,7 +73,7 @@ constexpr RuleInfo kSchema[] = {
     {51, 1, "family", 0, 99, "game family: 0 a building game; other values select the procedures of removal, memory, gap and other games"},
     {52, 16, "foundation_base_rank", -1, 96, "rank that starts the empty foundation: 1 to 13; -1 any; 81 to 96 letter codes"},
     {68, 16, "foundation_direction", 0, 2, "0 down; 1 up; 2 up or down"},
-    {84, 16, "foundation_building", 0, 255, "0 in suit; 1 in colour; 2 any suit; 3 alternating colours; 4 none; 21 any suit but its own; 14-16 by 2, 3, 4 ranks; others special"},
+    {84, 16, "foundation_building", 0, 255, "0 in suit; 1 in colour; 2 any suit; 3 alternating colours; 4 none; 21 any suit but its own; 14-16 by 2, 3, 4 ranks; 118 whole runs King to Ace from the tableau, 119 the same always in suit; others special"},
     {100, 16, "foundation_prefill", 0, 208, "card put on the foundation at the deal: 0 none; 20-22, 51-63, 91-97 special codes; other values a card"},
     {116, 16, "foundation_capacity_each", -1, 108, "cards this foundation holds at most; -1 or 0 as foundation_capacity"},
     {132, 40, "tableau_fill", -1, 96, "what may fill the empty pile: 0 nothing; -1 any card; 1 to 13 that rank (13 King); 91 one rank below the base card; 81 to 96 letter codes"},

@@ -194,8 +194,10 @@ void ListSolverActions(const TMainGame& game, const SafeFoundationMoves& safe, c
   for (const LegalMove& move : moves) {
     const Promise promise = PromiseOfMove(game, move);
     const PlayAction action{.verb = PlayVerb::Move, .card = move.card, .to = move.to};
-    if (promise == Promise::ToFoundation && move.cards == 1 && safe.safe(game, move.card) &&
-        !FoundationChoiceMatters(game, moves, move)) {
+    // A finished run leaves as a whole, as the table sends it by itself after any move.
+    const bool wholeRun = promise == Promise::ToFoundation && move.cards > 1;
+    if (wholeRun || (promise == Promise::ToFoundation && move.cards == 1 && safe.safe(game, move.card) &&
+                     !FoundationChoiceMatters(game, moves, move))) {
       out.push_back(action);
       return;
     }

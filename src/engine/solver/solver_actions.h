@@ -2,9 +2,10 @@
 // The actions the solver tries in a position, most promising first: every
 // card move of the rules, the family's presses and selections, the discard
 // presses and the stock. Where one action can only help - a card no other
-// card can ever be built on goes to its foundation, a face-down card is
-// turned - it is the only one listed. Moves that cannot help are left out:
-// a whole pile to an empty pile, and the card just moved straight back.
+// card can ever be built on goes to its foundation, a finished run goes to a
+// whole-run foundation, a face-down card is turned - it is the only one
+// listed. Moves that cannot help are left out: a whole pile to an empty
+// pile, and the card just moved straight back.
 #include <array>
 #include <optional>
 #include <vector>
