@@ -92,6 +92,8 @@ TEST(BuildTest, SuitConditionsAndDirections) {
       {"base rank 5: a 4 takes a 5", 2, 1, 5, 0, false, S(4), H(5), true},
       {"base rank 5: a King takes an Ace", 2, 1, 5, 0, false, S(K), H(A), true},
       {"wrapping continues past the base rank", 2, 1, 5, 1, false, S(5), H(6), true},
+      {"up: a King takes no Ace when the Ace is the base rank", 2, 1, A, 0, false, S(K), H(A), false},
+      {"up: wrapping lets a King take the base rank Ace", 2, 1, A, 1, false, S(K), H(A), true},
       {"up or down stops at the base rank both ways", 2, 2, 5, 0, false, S(5), H(4), false},
       {"up or down: down", 2, 2, A, 0, false, S(5), H(4), true},
       {"up or down: up", 2, 2, A, 0, false, S(5), H(6), true},

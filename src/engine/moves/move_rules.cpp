@@ -301,7 +301,8 @@ bool MoveRules::upAccepts(const BuildCase& test, bool& ended) const {
       ended = test.direction == 1;
       return c == kRankAce && test.baseRank != kRankAce;
     }
-    return c == kRankAce;
+    // Past the King lies the base rank Ace: as building down onto it, only wrapping goes on.
+    return c == kRankAce && (test.baseRank != kRankAce || test.wrapAllowed);
   }
   return c == d + 1;
 }
