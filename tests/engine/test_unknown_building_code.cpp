@@ -20,7 +20,7 @@ using testing::TempFolder;
 namespace rule {
 constexpr int FoundationBuilding = 84, TableauBuilding = 212, ReserveAccepts = 332;
 constexpr int FoundationCapacity = 32, Foundations = 367, TableauPiles = 368, Reserves = 369, DeckCards = 371,
-              StockCards = 372;
+              StockCards = 372, TableauUnitSize = 13;
 }  // namespace rule
 
 constexpr int kUnknownCode = 200;
@@ -32,6 +32,7 @@ RuleValues PlayableRules() {
   rules[rule::Foundations] = 4;
   rules[rule::FoundationCapacity] = 13;
   rules[rule::TableauPiles] = 7;
+  rules[rule::TableauUnitSize] = 1;
   rules[rule::Reserves] = 2;
   rules[rule::DeckCards] = kCardsPerDeck;
   rules[rule::StockCards] = kCardsPerDeck;

@@ -195,6 +195,7 @@ TEST(WholeRunsCheck, OnlyAFoundationMayTakeWholeRuns) {
       rules[rule::Foundations] = 4;
       rules[rule::FoundationCapacity] = kRanks;
       rules[rule::TableauPiles] = 7;
+      rules[rule::TableauUnitSize] = 1;
       rules[rule::Reserves] = 2;
       rules[rule::DeckCards] = kCardsPerDeck;
       rules[rule::StockCards] = kCardsPerDeck;
