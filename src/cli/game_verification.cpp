@@ -229,12 +229,11 @@ int StepHistory(TMainGame& game, PlayVerb verb, int steps) {
   return taken;
 }
 
-// Random play on the game as the program plays it, its history and all.
-void Walk(HeadlessGame& headless, int walk, const VerificationSettings& settings, std::set<std::string>& kindsMoved,
+void Walk(SolverGame& copy, int walk, const VerificationSettings& settings, std::set<std::string>& kindsMoved,
           GameVerification& report, Faults& faults) {
-  TMainGame& game = headless.game();
+  TMainGame& game = copy.game();
   const std::string where = "walk " + std::to_string(walk) + ": ";
-  if (!headless.deal(report.game, SampleDigits(walk))) return;
+  if (!copy.deal(SampleDigits(walk))) return;
   const CardCensus dealt = CensusOf(game);
   const std::vector<int> start = TableOf(game);
   const SafeFoundationMoves safe(game);
@@ -264,15 +263,12 @@ void Walk(HeadlessGame& headless, int walk, const VerificationSettings& settings
     faults.add("redo", where + "redoing " + std::to_string(steps) + " steps does not give the table back");
 }
 
-void CheckRandomPlay(HeadlessGame& headless, const VerificationSettings& settings, GameVerification& report,
-                     Faults& faults) {
+void CheckRandomPlay(SolverGame& copy, const VerificationSettings& settings, GameVerification& report, Faults& faults) {
   std::set<std::string> kindsMoved;
-  headless.ui().setQuiet(true);
-  for (int walk = 1; walk <= settings.walks; ++walk) Walk(headless, walk, settings, kindsMoved, report, faults);
-  headless.ui().setQuiet(false);
+  for (int walk = 1; walk <= settings.walks; ++walk) Walk(copy, walk, settings, kindsMoved, report, faults);
   report.pileKindsMoved.assign(kindsMoved.begin(), kindsMoved.end());
   if (settings.walks == 0) return;
-  for (const std::string& kind : KindsThatMustMove(headless.game()))
+  for (const std::string& kind : KindsThatMustMove(copy.game()))
     if (!kindsMoved.contains(kind))
       faults.add("frozen", "random play never moved a card from the " + kind + " (a rule left at 0?)");
 }
@@ -343,7 +339,7 @@ GameVerification VerifyGame(HeadlessGame& headless, int game, const Verification
   CheckFit(headless, faults);
   SolverGame copy(headless.game());
   CheckDeals(copy, settings, report, faults);
-  CheckRandomPlay(headless, settings, report, faults);
+  CheckRandomPlay(copy, settings, report, faults);
   CheckWinnable(copy, settings, report, faults);
   faults.close();
   return report;
