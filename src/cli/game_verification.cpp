@@ -182,7 +182,10 @@ std::set<std::string> KindsThatMustMove(const TMainGame& game) {
   const bool tableauKeepsItsCards = rules[rule::Family] != kPlainFamily && rules[rule::TableauUnitSize] == 0;
   if (rules[rule::TableauPiles] > 0 && !tableauKeepsItsCards) kinds.insert("tableau");
   if (rules[rule::Reserves] > 0) kinds.insert("reserve");
-  if (rules[rule::StockCards] > 0 && rules[rule::StockShown] == 1) kinds.insert("stock");
+  // A stock pressed for cards; one that only feeds the fills of empty piles is never pressed.
+  const bool stockIsPressed = rules[rule::StockDealCount] > 0 || rules[rule::TableauStockDeal] != 0 ||
+                              rules[rule::ReserveStockDeal] != 0;
+  if (rules[rule::StockCards] > 0 && rules[rule::StockShown] == 1 && stockIsPressed) kinds.insert("stock");
   if (rules[rule::StockCards] > 0 && rules[rule::WasteShown] == 1) kinds.insert("waste");
   return kinds;
 }
