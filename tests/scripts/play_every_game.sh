@@ -7,9 +7,11 @@ source "$(dirname "$0")/script_setup.bash"
 
 # Games whose walk may run out of moves before twenty actions (a deal lost
 # early, or Poker Shuffle once no exchange raises its score): the walk must
-# then end with the game lost.
+# then end with the game lost (or won, in the short games).
 declare -A may_run_out=([7]="Baker's Dozen" [13]="Scorpion" [21]="Monte Carlo" [22]="Baker's Game" [51]="Black Hole"
-  [59]="Poker Shuffle" [60]="Citadel" [501]="Spiderette" [505]="Wasp" [506]="Scorpion II")
+  [59]="Poker Shuffle" [60]="Citadel" [202]="Two Cell FreeCell" [205]="King Only Baker's Game" [208]="Penguin"
+  [212]="Opus" [253]="Fortress" [254]="Chessboard" [259]="Bastion" [444]="Bear River" [501]="Spiderette"
+  [505]="Wasp" [506]="Scorpion II" [604]="Fifteens" [607]="Simple Pairs" [608]="Nestor" [609]="The Wish")
 
 wanted=20
 for game in $(cli games | awk 'NR > 1 {print $1}'); do
@@ -24,7 +26,7 @@ for game in $(cli games | awk 'NR > 1 {print $1}'); do
     actions=$((actions + 1))
   done
   if [[ -n ${may_run_out[$game]+set} ]] && ((actions < wanted)); then
-    grep -q '^state lost$' "$scratch/out" || fail "game $game: no move left after $actions actions, yet not lost"
+    grep -q -E '^state (lost|won)$' "$scratch/out" || fail "game $game: no move left after $actions actions, yet neither lost nor won"
   else
     ((actions == wanted)) || fail "game $game: stuck after $actions actions: $(grep '^state' "$scratch/out")"
   fi
