@@ -190,14 +190,15 @@ std::set<std::string> KindsThatMustMove(const TMainGame& game) {
   return kinds;
 }
 
+struct TakenAction {
+  PlayAction action;
+  std::optional<std::string> sourceKind;  // the kind of pile it took its card from, before it moved
+};
+
 // Carries out one of the actions, chosen at random, and answers it; none when
 // no action could be taken. The stock is listed when a press may change the
 // table, so a press that changes nothing is passed over; any other listed
 // action refused is a fault.
-struct TakenAction {
-  PlayAction action;
-  std::optional<std::string> sourceKind;
-};
 
 std::optional<TakenAction> TakeAnAction(TMainGame& game, std::vector<PlayAction>& actions, std::mt19937& random,
                                         const std::string& where, Faults& faults) {
@@ -232,6 +233,8 @@ int StepHistory(TMainGame& game, PlayVerb verb, int steps) {
   return taken;
 }
 
+// Random play on the solver's copy of the game, where the end of a game ends
+// and records nothing, so that undo may take every step back.
 void Walk(SolverGame& copy, int walk, const VerificationSettings& settings, std::set<std::string>& kindsMoved,
           GameVerification& report, Faults& faults) {
   TMainGame& game = copy.game();
