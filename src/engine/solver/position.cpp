@@ -123,8 +123,8 @@ std::uint64_t PositionKey(const TMainGame& game) {
   const std::optional<PileRef> topOnly = DiscardPileIn(game) ? std::optional(kThirdStockSlot) : std::nullopt;
   std::uint64_t key = TableHash(game.piles(), game.cards(), topOnly, AlikePilesOf(game));
   // With unlimited passes through the stock, the passes made so far change
-  // nothing that is still to come.
-  if (game.rules()[rule::DealsInAll] != kUnlimited) {
+  // nothing that is still to come - unless each pass turns fewer cards.
+  if (game.rules()[rule::DealsInAll] != kUnlimited || game.rules()[rule::StockDealCountDropPerPass] != 0) {
     key = Mix(key, state.word(word::PassCounter));
     key = Mix(key, state.counters[counter::DealCount]);
   }
